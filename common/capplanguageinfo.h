@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// A user-interface language: the name shown to the user and the code that names
+// the translation files ("DEU" loads KaveloDEU.qm).
+class CAppLanguageInfo
+{
+public:
+    virtual ~CAppLanguageInfo() = default;
+
+    virtual void SetName(const QString &name) { m_name = name; }
+    virtual QString GetName() const { return m_name; }
+    virtual void SetCode(const QString &code) { m_code = code; }
+    virtual QString GetCode() const { return m_code; }
+
+private:
+    QString m_name;
+    QString m_code;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// One photo size offered by the New dialog: a passport size of the
+// configuration or a custom setting. Lengths are printer pixels.
+class CIdPhotoPassportTemplate
+{
+public:
+    virtual ~CIdPhotoPassportTemplate() = default;
+
+    virtual void SetName(const QString &name) { m_name = name; }
+    virtual QString GetName() const { return m_name; }
+    virtual void SetWidth(int width) { m_width = width; }
+    virtual int GetWidth() const { return m_width; }
+    virtual void SetHeight(int height) { m_height = height; }
+    virtual int GetHeight() const { return m_height; }
+    virtual void SetHeadline(int headline) { m_headline = headline; }
+    virtual int GetHeadline() const { return m_headline; }
+    virtual void SetFacesize(int facesize) { m_facesize = facesize; }
+    virtual int GetFacesize() const { return m_facesize; }
+    virtual void SetRotate(int rotate) { m_rotate = rotate; }
+    virtual int GetRotate() const { return m_rotate; }
+    virtual void SetMargin(int margin) { m_margin = margin; }
+    virtual int GetMargin() const { return m_margin; }
+    virtual void SetNumber(int number) { m_number = number; }
+    virtual int GetNumber() const { return m_number; }
+    virtual void SetCustom(bool custom) { m_custom = custom; }
+    virtual bool IsCustom() const { return m_custom; }
+
+private:
+    QString m_name;
+    int m_width = 0;
+    int m_height = 0;
+    int m_headline = 0; // head-line guide position
+    int m_facesize = 0; // face-size guide
+    int m_rotate = 0;   // rotation index (custom settings)
+    int m_margin = 0;   // cut margin (custom settings)
+    int m_number = 0;   // number of photos (custom settings)
+    bool m_custom = false;
+};
