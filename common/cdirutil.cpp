@@ -24,8 +24,7 @@ QString cleanAbsolute(const QString &path)
 CDirUtil::CDirUtil(Prompter &prompter, const VolumeProvider &volumes)
     : m_prompter(prompter)
     , m_volumes(volumes)
-{
-}
+{ }
 
 bool CDirUtil::ShowLastError(int error) const
 {

@@ -36,13 +36,12 @@ QMessageBox::StandardButtons buttons(Prompter::Kind kind)
 
 MessageBoxPrompter::MessageBoxPrompter(QWidget *parent)
     : m_parent(parent)
-{
-}
+{ }
 
 Prompter::Answer MessageBoxPrompter::prompt(Kind kind, Icon icon, const QString &text)
 {
-    QMessageBox box(boxIcon(icon), QGuiApplication::applicationDisplayName(), text, buttons(kind),
-                    m_parent);
+    QMessageBox box(
+        boxIcon(icon), QGuiApplication::applicationDisplayName(), text, buttons(kind), m_parent);
     // Closing the window counts as the safest answer the buttons offer.
     if (kind == Kind::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);

@@ -15,5 +15,5 @@ enum class ProcessWaitMethod {
 
 // Waits at most timeoutMs milliseconds for the process with the given id to end.
 // Ids below 1 name no single process and give NoSuchProcess.
-ProcessWaitResult waitForProcess(pid_t pid, int timeoutMs,
-                                 ProcessWaitMethod method = ProcessWaitMethod::Best);
+ProcessWaitResult waitForProcess(
+    pid_t pid, int timeoutMs, ProcessWaitMethod method = ProcessWaitMethod::Best);

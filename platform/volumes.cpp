@@ -25,7 +25,8 @@ QByteArray unescape(QByteArrayView field)
     for (qsizetype i = 0; i < field.size(); ++i) {
         if (field[i] == '\\' && i + 3 < field.size() && isOctalDigit(field[i + 1])
             && isOctalDigit(field[i + 2]) && isOctalDigit(field[i + 3])) {
-            const int value = (field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0');
+            const int value
+                = (field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0');
             if (value <= 0xff) {
                 out.append(char(value));
                 i += 3;
@@ -147,8 +148,7 @@ QList<MountEntry> parseMountInfo(QByteArrayView bytes)
 SystemVolumes::SystemVolumes(const QString &mountInfoPath, const QString &sysfsRoot)
     : m_mountInfoPath(mountInfoPath)
     , m_sysfsRoot(sysfsRoot)
-{
-}
+{ }
 
 QList<MountEntry> SystemVolumes::mounts() const
 {
@@ -157,9 +157,11 @@ QList<MountEntry> SystemVolumes::mounts() const
 
 bool SystemVolumes::sysfsRemovable(const MountEntry &entry) const
 {
-    if (entry.major == 0) // no block device behind it (tmpfs, network and other virtual file systems)
+    if (entry.major
+        == 0) // no block device behind it (tmpfs, network and other virtual file systems)
         return false;
-    const QString link = m_sysfsRoot + QStringLiteral("/dev/block/%1:%2").arg(entry.major).arg(entry.minor);
+    const QString link
+        = m_sysfsRoot + QStringLiteral("/dev/block/%1:%2").arg(entry.major).arg(entry.minor);
     const QString device = QFileInfo(link).canonicalFilePath();
     if (device.isEmpty())
         return false;
@@ -209,7 +211,9 @@ std::optional<VolumeInfo> SystemVolumes::volumeOf(const QString &absolutePath) c
 
 FreeSpace SystemVolumes::freeSpace(const QString &path) const
 {
-    struct statvfs info {};
+    struct statvfs info
+    {
+    };
     const QByteArray native = QFile::encodeName(path);
     int rc;
     do {
@@ -239,9 +243,8 @@ QList<VolumeInfo> SystemVolumes::removableVolumes() const
         if (volume.removable)
             volumes.append(volume);
     }
-    std::sort(volumes.begin(), volumes.end(), [](const VolumeInfo &a, const VolumeInfo &b) {
-        return a.mountPoint < b.mountPoint;
-    });
+    std::sort(volumes.begin(), volumes.end(),
+        [](const VolumeInfo &a, const VolumeInfo &b) { return a.mountPoint < b.mountPoint; });
     return volumes;
 }
 

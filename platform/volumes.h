@@ -55,7 +55,7 @@ class SystemVolumes : public VolumeProvider
 {
 public:
     explicit SystemVolumes(const QString &mountInfoPath = QStringLiteral("/proc/self/mountinfo"),
-                           const QString &sysfsRoot = QStringLiteral("/sys"));
+        const QString &sysfsRoot = QStringLiteral("/sys"));
 
     std::optional<VolumeInfo> volumeOf(const QString &absolutePath) const override;
     FreeSpace freeSpace(const QString &path) const override;

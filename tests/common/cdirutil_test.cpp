@@ -22,7 +22,8 @@ using Message = ScriptedPrompter::Message;
 
 Message systemError(int error)
 {
-    return { Prompter::Kind::Warning, Prompter::Icon::Warning, QString::fromLocal8Bit(std::strerror(error)) };
+    return { Prompter::Kind::Warning, Prompter::Icon::Warning,
+        QString::fromLocal8Bit(std::strerror(error)) };
 }
 
 // Every file and folder below a folder, as relative paths.
@@ -30,7 +31,7 @@ QStringList contents(const QString &folder)
 {
     QStringList paths;
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+        QDirIterator::Subdirectories);
     while (it.hasNext())
         paths.append(QDir(folder).relativeFilePath(it.next()));
     paths.sort();
@@ -70,12 +71,9 @@ TEST_F(CDirUtilTest, IsSupportedDrive)
         const char *path;
         bool supported;
     } cases[] = {
-        { "", false },
-        { "/mnt/cdrom", false },
-        { "/mnt/cdrom/DCIM/a.jpg", false },
+        { "", false }, { "/mnt/cdrom", false }, { "/mnt/cdrom/DCIM/a.jpg", false },
         { "/mnt/cdromx/a", true }, // a different folder on the root volume
-        { "/media/card/", true },
-        { "/home/studio/Save", true },
+        { "/media/card/", true }, { "/home/studio/Save", true },
         { "relative/folder", true }, // below the current folder, which is on "/"
     };
     for (const auto &c : cases)
@@ -98,9 +96,7 @@ TEST_F(CDirUtilTest, CheckFreeSpaceNeedsMoreThanTheThreshold)
     } cases[] = {
         { "/mnt/full", kLauncherThreshold, 1 }, // exactly 10240 bytes free
         { "/media/card/IDPhoto/not/yet/made", kLauncherThreshold, 0 }, // 10241 bytes free
-        { "/media/card", 10241, 1 },
-        { "/media/card", 0, 0 },
-        { "/mnt/cdrom", 0, 1 },
+        { "/media/card", 10241, 1 }, { "/media/card", 0, 0 }, { "/mnt/cdrom", 0, 1 },
         { "/home", ~quint64(0), 1 }, // compared unsigned: no overflow to a negative number
     };
     for (const auto &c : cases)
@@ -142,7 +138,8 @@ TEST_F(TmpfsFreeSpaceTest, AnEmptySmallDiskHasRoomAndANearlyFullOneHasNot)
     EXPECT_EQ(util.CheckFreeSpace(save, kLauncherThreshold), 0);
 
     // Leave two 4 KiB pages: less than 10240 bytes.
-    ASSERT_TRUE(testfiles::writeBytes(disk.path() + QStringLiteral("/big"), QByteArray(65536 - 8192, 'x')));
+    ASSERT_TRUE(
+        testfiles::writeBytes(disk.path() + QStringLiteral("/big"), QByteArray(65536 - 8192, 'x')));
     EXPECT_EQ(util.CheckFreeSpace(save, kLauncherThreshold), 1);
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
@@ -167,15 +164,15 @@ protected:
 TEST_F(CreateFoldersTest, CreatesTheFoldersButNotTheFileName)
 {
     EXPECT_TRUE(util.CreateFolders(base, base + QStringLiteral("/IDPhoto/none/3x5/name/a.ini")));
-    EXPECT_EQ(contents(base), (QStringList { "IDPhoto", "IDPhoto/none", "IDPhoto/none/3x5",
-                                             "IDPhoto/none/3x5/name" }));
+    EXPECT_EQ(contents(base),
+        (QStringList { "IDPhoto", "IDPhoto/none", "IDPhoto/none/3x5", "IDPhoto/none/3x5/name" }));
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
 
 TEST_F(CreateFoldersTest, TakesUncleanAndTrailingSeparatorForms)
 {
-    EXPECT_TRUE(util.CreateFolders(base + QStringLiteral("/"),
-                                   base + QStringLiteral("//PackagePrint/./3x5//p.txt")));
+    EXPECT_TRUE(util.CreateFolders(
+        base + QStringLiteral("/"), base + QStringLiteral("//PackagePrint/./3x5//p.txt")));
     EXPECT_EQ(contents(base), (QStringList { "PackagePrint", "PackagePrint/3x5" }));
 }
 
@@ -215,7 +212,8 @@ TEST_F(CreateFoldersTest, AFailureShowsTheSystemErrorAndStops)
 
     ScriptedPrompter quiet;
     const QString missingBase = dir.filePath(QStringLiteral("missing"));
-    EXPECT_FALSE(CDirUtil(quiet, volumes).CreateFolders(missingBase, missingBase + QStringLiteral("/a/b.ini")));
+    EXPECT_FALSE(CDirUtil(quiet, volumes)
+                     .CreateFolders(missingBase, missingBase + QStringLiteral("/a/b.ini")));
     EXPECT_EQ(quiet.messages(), QList<Message> { systemError(ENOENT) });
 }
 

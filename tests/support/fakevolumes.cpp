@@ -67,8 +67,7 @@ QList<VolumeInfo> FakeVolumes::removableVolumes() const
         if (volume.removable && !volume.optical)
             volumes.append(info(volume));
     }
-    std::sort(volumes.begin(), volumes.end(), [](const VolumeInfo &a, const VolumeInfo &b) {
-        return a.mountPoint < b.mountPoint;
-    });
+    std::sort(volumes.begin(), volumes.end(),
+        [](const VolumeInfo &a, const VolumeInfo &b) { return a.mountPoint < b.mountPoint; });
     return volumes;
 }

@@ -20,8 +20,10 @@ TmpfsMount::TmpfsMount(const QString &size)
     }
     const QByteArray target = QFile::encodeName(m_folder.path());
     const QByteArray options = "size=" + size.toLatin1();
-    if (::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
-        m_reason = QStringLiteral("mount -t tmpfs failed: ") + QString::fromLocal8Bit(std::strerror(errno));
+    if (::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData())
+        != 0) {
+        m_reason = QStringLiteral("mount -t tmpfs failed: ")
+            + QString::fromLocal8Bit(std::strerror(errno));
         return;
     }
     m_mounted = true;
