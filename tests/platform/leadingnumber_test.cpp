@@ -1,5 +1,6 @@
 #include "leadingnumber.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <limits>
