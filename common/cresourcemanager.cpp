@@ -28,8 +28,7 @@ CResourceManager::CResourceManager()
     : m_appDataFolder(UserFolders::roamingAppData())
     , m_translationsFolder(QStringLiteral(SUITE_TRANSLATIONS_DIR))
     , m_qtTranslationsFolder(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-{
-}
+{ }
 
 CResourceManager::~CResourceManager()
 {
@@ -53,7 +52,7 @@ bool CResourceManager::LoadLanguage()
         return true;
 
     const QString fileName = program.completeBaseName() + code + QStringLiteral(".qm");
-    for (const QString &folder : {program.absolutePath(), m_translationsFolder}) {
+    for (const QString &folder : { program.absolutePath(), m_translationsFolder }) {
         const QString path = QDir(folder).filePath(fileName);
         if (!folder.isEmpty() && install(m_program, path)) {
             m_loadedFile = path;
@@ -62,7 +61,9 @@ bool CResourceManager::LoadLanguage()
     }
     const QString qtLanguage = qtLanguageFor(code);
     if (!m_loadedFile.isEmpty() && !qtLanguage.isEmpty())
-        install(m_qt, QDir(m_qtTranslationsFolder).filePath(QStringLiteral("qtbase_") + qtLanguage + QStringLiteral(".qm")));
+        install(m_qt,
+            QDir(m_qtTranslationsFolder)
+                .filePath(QStringLiteral("qtbase_") + qtLanguage + QStringLiteral(".qm")));
     return true;
 }
 
@@ -76,14 +77,23 @@ bool CResourceManager::FreeLanguage()
 
 QString CResourceManager::qtLanguageFor(const QString &code)
 {
-    struct Pair {
+    struct Pair
+    {
         const char16_t *code;
         const char *qtLanguage;
     };
     static constexpr Pair kPairs[] = {
-        {u"DEU", "de"}, {u"FRA", "fr"}, {u"ITA", "it"}, {u"ESP", "es"},
-        {u"NLD", "nl"}, {u"PLK", "pl"}, {u"RUS", "ru"}, {u"JPN", "ja"},
-        {u"KOR", "ko"}, {u"CHS", "zh_CN"}, {u"CHT", "zh_TW"},
+        { u"DEU", "de" },
+        { u"FRA", "fr" },
+        { u"ITA", "it" },
+        { u"ESP", "es" },
+        { u"NLD", "nl" },
+        { u"PLK", "pl" },
+        { u"RUS", "ru" },
+        { u"JPN", "ja" },
+        { u"KOR", "ko" },
+        { u"CHS", "zh_CN" },
+        { u"CHT", "zh_TW" },
     };
     for (const Pair &pair : kPairs) {
         if (code.compare(QStringView(pair.code), Qt::CaseInsensitive) == 0)

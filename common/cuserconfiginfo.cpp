@@ -23,8 +23,7 @@ QString masterFolderIn(const QString &appData)
 
 CUserConfigInfo::CUserConfigInfo(const QString &appDataFolder)
     : m_appDataFolder(appDataFolder)
-{
-}
+{ }
 
 bool CUserConfigInfo::Load()
 {
@@ -71,10 +70,10 @@ bool CUserConfigInfo::Save()
     }
     // The user-settings file first: when it cannot be written, the master file
     // still names the previous one.
-    return ProfileFile::writeProfileString(m_userConfigPath, kLanguageSection, kLanguageKey,
-                                           m_language, kEncoding)
-        && ProfileFile::writeProfileString(m_masterPath, kApplicationSection, kUserConfigKey,
-                                           m_userConfigPath, kEncoding);
+    return ProfileFile::writeProfileString(
+               m_userConfigPath, kLanguageSection, kLanguageKey, m_language, kEncoding)
+        && ProfileFile::writeProfileString(
+            m_masterPath, kApplicationSection, kUserConfigKey, m_userConfigPath, kEncoding);
 }
 
 void CUserConfigInfo::SetLanguage(const QString &code)
@@ -97,20 +96,20 @@ QString CUserConfigInfo::GetUserConfigPath() const
     return m_userConfigPath;
 }
 
-bool CUserConfigInfo::ReadUserValue(const QString &section, const QString &key,
-                                    QString &value) const
+bool CUserConfigInfo::ReadUserValue(
+    const QString &section, const QString &key, QString &value) const
 {
     return readValue(m_userConfigPath, section, key, value);
 }
 
-bool CUserConfigInfo::ReadMasterValue(const QString &section, const QString &key,
-                                      QString &value) const
+bool CUserConfigInfo::ReadMasterValue(
+    const QString &section, const QString &key, QString &value) const
 {
     return readValue(m_masterPath, section, key, value);
 }
 
-bool CUserConfigInfo::readValue(const QString &path, const QString &section, const QString &key,
-                                QString &value) const
+bool CUserConfigInfo::readValue(
+    const QString &path, const QString &section, const QString &key, QString &value) const
 {
     if (path.isEmpty())
         return false;

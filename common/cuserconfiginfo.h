@@ -37,8 +37,8 @@ public:
     static constexpr QStringView kMasterFileName = u"user_config.ini";
 
 private:
-    bool readValue(const QString &path, const QString &section, const QString &key,
-                   QString &value) const;
+    bool readValue(
+        const QString &path, const QString &section, const QString &key, QString &value) const;
 
     QString m_appDataFolder;
     QString m_masterPath;

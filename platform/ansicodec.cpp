@@ -27,7 +27,7 @@ std::optional<char> encodeChar(char16_t c)
 // The precomposed form of base + mark when the code page holds it.
 std::optional<char> encodeComposed(QChar base, QChar mark)
 {
-    const QChar pair[] = {base, mark};
+    const QChar pair[] = { base, mark };
     const QString composed = QString(pair, 2).normalized(QString::NormalizationForm_C);
     if (composed.size() != 1)
         return std::nullopt;

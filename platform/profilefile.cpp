@@ -122,8 +122,8 @@ void ProfileFile::parse(const QByteArray &bytes)
         }
         const bool crlf = newline > 0 && rest[newline - 1] == '\r';
         const qsizetype length = crlf ? newline - 1 : newline;
-        m_lines.append(makeLine(rest.first(length).toByteArray(),
-                                crlf ? kLineBreak : QByteArray("\n")));
+        m_lines.append(
+            makeLine(rest.first(length).toByteArray(), crlf ? kLineBreak : QByteArray("\n")));
         rest = rest.sliced(newline + 1);
     }
 }
@@ -133,8 +133,8 @@ ProfileFile::Line ProfileFile::makeLine(const QByteArray &bytes, const QByteArra
     Line line;
     line.bytes = bytes;
     line.terminator = terminator;
-    const QString text =
-        m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : AnsiCodec::toUnicode(bytes);
+    const QString text
+        = m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : AnsiCodec::toUnicode(bytes);
     const QStringView content = trimmedBlanks(text);
     if (content.startsWith(u'[')) {
         const qsizetype close = content.lastIndexOf(u']');
@@ -187,8 +187,8 @@ qsizetype ProfileFile::findEntry(qsizetype header, QStringView key) const
     return -1;
 }
 
-QString ProfileFile::readString(QStringView section, QStringView key,
-                                const QString &defaultValue) const
+QString ProfileFile::readString(
+    QStringView section, QStringView key, const QString &defaultValue) const
 {
     const qsizetype header = findSection(section);
     if (header < 0)
@@ -229,8 +229,8 @@ bool ProfileFile::writeString(QStringView section, QStringView key, QStringView 
     const QStringView sectionName = trimmedBlanks(section);
     const QStringView keyName = trimmedBlanks(key);
     if (sectionName.isEmpty() || keyName.isEmpty() || keyName.contains(u'=')
-        || keyName.startsWith(u'[') || hasLineBreakOrNul(sectionName)
-        || hasLineBreakOrNul(keyName) || hasLineBreakOrNul(value))
+        || keyName.startsWith(u'[') || hasLineBreakOrNul(sectionName) || hasLineBreakOrNul(keyName)
+        || hasLineBreakOrNul(value))
         return false;
 
     const qsizetype header = findSection(sectionName);
@@ -279,19 +279,19 @@ bool ProfileFile::save() const
 }
 
 QString ProfileFile::readProfileString(const QString &path, QStringView section, QStringView key,
-                                       const QString &defaultValue, Encoding encoding)
+    const QString &defaultValue, Encoding encoding)
 {
     return ProfileFile(path, encoding).readString(section, key, defaultValue);
 }
 
-int ProfileFile::readProfileInt(const QString &path, QStringView section, QStringView key,
-                                int defaultValue, Encoding encoding)
+int ProfileFile::readProfileInt(
+    const QString &path, QStringView section, QStringView key, int defaultValue, Encoding encoding)
 {
     return ProfileFile(path, encoding).readInt(section, key, defaultValue);
 }
 
-bool ProfileFile::writeProfileString(const QString &path, QStringView section, QStringView key,
-                                     QStringView value, Encoding encoding)
+bool ProfileFile::writeProfileString(
+    const QString &path, QStringView section, QStringView key, QStringView value, Encoding encoding)
 {
     ProfileFile profile(path, encoding);
     return profile.writeString(section, key, value) && profile.save();

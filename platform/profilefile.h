@@ -36,7 +36,8 @@ public:
     QString path() const { return m_path; }
     Encoding encoding() const { return m_encoding; }
 
-    QString readString(QStringView section, QStringView key, const QString &defaultValue = {}) const;
+    QString readString(
+        QStringView section, QStringView key, const QString &defaultValue = {}) const;
     // The leading decimal number of the value; defaultValue when the key is
     // missing or its value is empty.
     int readInt(QStringView section, QStringView key, int defaultValue) const;
@@ -56,29 +57,28 @@ public:
 
     // One-shot calls in the manner of the Windows profile functions.
     static QString readProfileString(const QString &path, QStringView section, QStringView key,
-                                     const QString &defaultValue,
-                                     Encoding encoding = Encoding::Ansi);
+        const QString &defaultValue, Encoding encoding = Encoding::Ansi);
     static int readProfileInt(const QString &path, QStringView section, QStringView key,
-                              int defaultValue, Encoding encoding = Encoding::Ansi);
+        int defaultValue, Encoding encoding = Encoding::Ansi);
     static bool writeProfileString(const QString &path, QStringView section, QStringView key,
-                                   QStringView value, Encoding encoding = Encoding::Ansi);
+        QStringView value, Encoding encoding = Encoding::Ansi);
 
 private:
     struct Line
     {
         enum class Kind { Other, Section, Entry };
-        QByteArray bytes;      // as in the file, without the line break
+        QByteArray bytes; // as in the file, without the line break
         QByteArray terminator; // "\r\n", "\n", or empty for a last line without one
         Kind kind = Kind::Other;
-        QString name;  // section or key name, blanks dropped
+        QString name; // section or key name, blanks dropped
         QString value; // entry value, blanks dropped, quotes still on
     };
 
     void parse(const QByteArray &bytes);
     Line makeLine(const QByteArray &bytes, const QByteArray &terminator) const;
     QByteArray encode(QStringView text) const;
-    qsizetype findSection(QStringView section) const;          // index of its header or -1
-    qsizetype sectionEnd(qsizetype header) const;              // index after its last line
+    qsizetype findSection(QStringView section) const; // index of its header or -1
+    qsizetype sectionEnd(qsizetype header) const; // index after its last line
     qsizetype findEntry(qsizetype header, QStringView key) const;
     void insertLine(qsizetype index, const QByteArray &bytes);
 

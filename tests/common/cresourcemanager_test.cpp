@@ -20,7 +20,8 @@ QString hello()
     return QCoreApplication::translate("CResourceManagerTest", "Hello");
 }
 
-class CResourceManagerTest : public ::testing::Test {
+class CResourceManagerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -37,13 +38,13 @@ protected:
     void chooseLanguage(const QByteArray &code)
     {
         ASSERT_TRUE(testfiles::writeBytes(path(u"appdata/Varnholt/Kavelo/user_config.ini"_s),
-                                          "[language]\r\nname=" + code + "\r\n"));
+            "[language]\r\nname=" + code + "\r\n"));
     }
 
     void placeTranslation(const QString &relative, const QString &fixture = u"program_de.qm"_s)
     {
-        ASSERT_TRUE(testfiles::writeBytes(
-            path(relative), testfiles::readBytes(testfiles::dataPath(u"translations/"_s + fixture))));
+        ASSERT_TRUE(testfiles::writeBytes(path(relative),
+            testfiles::readBytes(testfiles::dataPath(u"translations/"_s + fixture))));
     }
 
     QTemporaryDir m_dir;
@@ -71,7 +72,8 @@ TEST_F(CResourceManagerTest, WithoutSettingsTheEnglishTranslationIsLookedFor)
     EXPECT_EQ(m_manager.loadedLanguageFile(), path(u"bin/KaveloENU.qm"_s));
 }
 
-struct LookupCase {
+struct LookupCase
+{
     const char *name;
     bool besideProgram;
     bool installed;
@@ -79,7 +81,9 @@ struct LookupCase {
 };
 
 class CResourceManagerLookupTest : public CResourceManagerTest,
-                                   public ::testing::WithParamInterface<LookupCase> {};
+                                   public ::testing::WithParamInterface<LookupCase>
+{
+};
 
 TEST_P(CResourceManagerLookupTest, LooksBesideTheProgramFirst)
 {
@@ -97,11 +101,11 @@ TEST_P(CResourceManagerLookupTest, LooksBesideTheProgramFirst)
     EXPECT_EQ(hello(), expected.isEmpty() ? u"Hello"_s : u"Hallo"_s) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CResourceManagerLookupTest, ::testing::Values(
-    LookupCase{"beside the program", true, false, u"bin/KaveloDEU.qm"},
-    LookupCase{"installed", false, true, u"share/KaveloDEU.qm"},
-    LookupCase{"both", true, true, u"bin/KaveloDEU.qm"},
-    LookupCase{"none", false, false, u""}));
+INSTANTIATE_TEST_SUITE_P(Cases, CResourceManagerLookupTest,
+    ::testing::Values(LookupCase { "beside the program", true, false, u"bin/KaveloDEU.qm" },
+        LookupCase { "installed", false, true, u"share/KaveloDEU.qm" },
+        LookupCase { "both", true, true, u"bin/KaveloDEU.qm" },
+        LookupCase { "none", false, false, u"" }));
 
 TEST_F(CResourceManagerTest, AFileThatIsNoTranslationIsPassedOver)
 {
@@ -112,13 +116,16 @@ TEST_F(CResourceManagerTest, AFileThatIsNoTranslationIsPassedOver)
     EXPECT_EQ(m_manager.loadedLanguageFile(), path(u"share/KaveloDEU.qm"_s));
 }
 
-struct CodeCase {
+struct CodeCase
+{
     const char *code;
     bool loads; // whether the translation at "bin/Kavelo<code>.qm" may be taken
 };
 
 class CResourceManagerCodeTest : public CResourceManagerTest,
-                                 public ::testing::WithParamInterface<CodeCase> {};
+                                 public ::testing::WithParamInterface<CodeCase>
+{
+};
 
 TEST_P(CResourceManagerCodeTest, TakesOnlyPlainCodesIntoAFileName)
 {
@@ -126,7 +133,8 @@ TEST_P(CResourceManagerCodeTest, TakesOnlyPlainCodesIntoAFileName)
     chooseLanguage(c.code);
     // Make the name resolve to a real file, even through "..".
     ASSERT_TRUE(QDir().mkpath(path(u"bin/Kavelo"_s)));
-    const QString target = QDir::cleanPath(path(u"bin/Kavelo"_s + QString::fromUtf8(c.code) + u".qm"_s));
+    const QString target
+        = QDir::cleanPath(path(u"bin/Kavelo"_s + QString::fromUtf8(c.code) + u".qm"_s));
     placeTranslation(QDir(m_dir.path()).relativeFilePath(target));
     ASSERT_TRUE(QFile::exists(path(u"bin/Kavelo"_s + QString::fromUtf8(c.code) + u".qm"_s)));
 
@@ -135,15 +143,11 @@ TEST_P(CResourceManagerCodeTest, TakesOnlyPlainCodesIntoAFileName)
     EXPECT_EQ(hello(), c.loads ? u"Hallo"_s : u"Hello"_s) << c.code;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CResourceManagerCodeTest, ::testing::Values(
-    CodeCase{"DEU", true},
-    CodeCase{"deu2", true},
-    CodeCase{"", true}, // the bare program name
-    CodeCase{"/../../outside/DEU", false},
-    CodeCase{"/../KaveloDEU", false},
-    CodeCase{"DE U", false},
-    CodeCase{"DEU.x", false},
-    CodeCase{"D\xC3\x89U", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, CResourceManagerCodeTest,
+    ::testing::Values(CodeCase { "DEU", true }, CodeCase { "deu2", true },
+        CodeCase { "", true }, // the bare program name
+        CodeCase { "/../../outside/DEU", false }, CodeCase { "/../KaveloDEU", false },
+        CodeCase { "DE U", false }, CodeCase { "DEU.x", false }, CodeCase { "D\xC3\x89U", false }));
 
 TEST_F(CResourceManagerTest, QtsOwnTranslationComesWithTheProgramTranslation)
 {

@@ -11,11 +11,15 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-class CUserConfigInfoTest : public ::testing::Test {
+class CUserConfigInfoTest : public ::testing::Test
+{
 protected:
     QString appData() const { return m_dir.filePath(u"appdata"_s); }
     QString masterPath() const { return appData() + u"/Varnholt/Kavelo/user_config.ini"_s; }
-    void writeMaster(const QByteArray &bytes) { ASSERT_TRUE(testfiles::writeBytes(masterPath(), bytes)); }
+    void writeMaster(const QByteArray &bytes)
+    {
+        ASSERT_TRUE(testfiles::writeBytes(masterPath(), bytes));
+    }
 
     QTemporaryDir m_dir;
 };
@@ -32,8 +36,8 @@ TEST_F(CUserConfigInfoTest, UserFileWithoutLanguageMeansEnglish)
 {
     const QString userPath = m_dir.filePath(u"shared/studio.ini"_s);
     ASSERT_TRUE(testfiles::writeBytes(userPath, "[other]\r\nname=DEU\r\n"));
-    writeMaster("[application]\r\nuser_config=" + userPath.toUtf8()
-                + "\r\n[language]\r\nname=FRA\r\n");
+    writeMaster(
+        "[application]\r\nuser_config=" + userPath.toUtf8() + "\r\n[language]\r\nname=FRA\r\n");
 
     CUserConfigInfo info(appData());
     ASSERT_TRUE(info.Load());
@@ -50,13 +54,16 @@ TEST_F(CUserConfigInfoTest, EmptyUserConfigEntryMeansTheMasterFile)
     EXPECT_EQ(info.GetLanguage(), u"DEU"_s);
 }
 
-struct LanguageCase {
+struct LanguageCase
+{
     const char *stored; // the line in [language], or nullptr for none
     const char16_t *expected;
 };
 
 class CUserConfigInfoLanguageTest : public CUserConfigInfoTest,
-                                    public ::testing::WithParamInterface<LanguageCase> {};
+                                    public ::testing::WithParamInterface<LanguageCase>
+{
+};
 
 TEST_P(CUserConfigInfoLanguageTest, ReadsTheLanguageCode)
 {
@@ -67,14 +74,12 @@ TEST_P(CUserConfigInfoLanguageTest, ReadsTheLanguageCode)
     EXPECT_EQ(info.GetLanguage(), QString::fromUtf16(c.expected)) << c.stored;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CUserConfigInfoLanguageTest, ::testing::Values(
-    LanguageCase{"name=DEU", u"DEU"},
-    LanguageCase{"NAME = JPN ", u"JPN"},
-    LanguageCase{"name=", u""},             // an empty value is a value
-    LanguageCase{"name=_NoValue_", u"ENU"}, // counts as absent
-    LanguageCase{"name=\"_NoValue_\"", u"ENU"},
-    LanguageCase{"name=_novalue_", u"_novalue_"},
-    LanguageCase{"other=DEU", u"ENU"}));
+INSTANTIATE_TEST_SUITE_P(Cases, CUserConfigInfoLanguageTest,
+    ::testing::Values(LanguageCase { "name=DEU", u"DEU" }, LanguageCase { "NAME = JPN ", u"JPN" },
+        LanguageCase { "name=", u"" }, // an empty value is a value
+        LanguageCase { "name=_NoValue_", u"ENU" }, // counts as absent
+        LanguageCase { "name=\"_NoValue_\"", u"ENU" },
+        LanguageCase { "name=_novalue_", u"_novalue_" }, LanguageCase { "other=DEU", u"ENU" }));
 
 TEST_F(CUserConfigInfoTest, AbsentValueLeavesTheOutputUnchanged)
 {
@@ -97,7 +102,7 @@ TEST_F(CUserConfigInfoTest, SaveCreatesMissingFoldersAndBothFiles)
     ASSERT_TRUE(info.Save());
 
     EXPECT_EQ(testfiles::readBytes(masterPath()),
-              "[application]\r\nuser_config=" + userPath.toUtf8() + "\r\n");
+        "[application]\r\nuser_config=" + userPath.toUtf8() + "\r\n");
     EXPECT_EQ(testfiles::readBytes(userPath), "[language]\r\nname=DEU\r\n");
 
     CUserConfigInfo reloaded(appData());
@@ -114,8 +119,8 @@ TEST_F(CUserConfigInfoTest, SaveIntoTheMasterFileKeepsItsOtherLines)
     info.SetLanguage(u"DEU"_s);
     ASSERT_TRUE(info.Save());
     EXPECT_EQ(testfiles::readBytes(masterPath()),
-              "; kept\r\n[language]\r\nname=DEU\r\n[application]\r\nuser_config="
-                  + masterPath().toUtf8() + "\r\n");
+        "; kept\r\n[language]\r\nname=DEU\r\n[application]\r\nuser_config=" + masterPath().toUtf8()
+            + "\r\n");
 }
 
 TEST_F(CUserConfigInfoTest, SaveMakesAReadOnlyUserFileWritable)
@@ -150,7 +155,7 @@ TEST_F(CUserConfigInfoTest, SaveThatCannotCreateAFolderFailsAndWritesNothing)
 
 TEST_F(CUserConfigInfoTest, NoApplicationDataFolderFails)
 {
-    CUserConfigInfo info{QString()};
+    CUserConfigInfo info { QString() };
     EXPECT_FALSE(info.Load());
     EXPECT_TRUE(info.GetLanguage().isEmpty());
     EXPECT_TRUE(info.GetUserConfigPath().isEmpty());

@@ -3,8 +3,8 @@
 #include "testfiles.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -45,50 +45,56 @@ const QByteArray kSample = "stray line before any section\r\n"
                            "tail=end"
                            "\0"_ba;
 
-struct ReadCase {
+struct ReadCase
+{
     const char16_t *section;
     const char16_t *key;
     const char16_t *expected; // the default is "<default>"
 };
 
-class ProfileFileReadTest : public ::testing::TestWithParam<ReadCase> {};
+class ProfileFileReadTest : public ::testing::TestWithParam<ReadCase>
+{
+};
 
 TEST_P(ProfileFileReadTest, ReadsStringsWithTheProfileRules)
 {
     const auto &c = GetParam();
     const ProfileFile profile = ProfileFile::fromBytes(kSample);
     EXPECT_EQ(profile.readString(QStringView(c.section), QStringView(c.key), u"<default>"_s),
-              QString::fromUtf16(c.expected))
+        QString::fromUtf16(c.expected))
         << QString::fromUtf16(c.section).toStdString() << "/"
         << QString::fromUtf16(c.key).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileReadTest, ::testing::Values(
-    ReadCase{u"sheet", u"name", u"Visa 35x45"},
-    ReadCase{u"SHEET", u"NAME", u"Visa 35x45"},
-    ReadCase{u" sheet ", u" name ", u"Visa 35x45"},
-    ReadCase{u"sheet", u"ribbon", u"7"},               // blanks around key and value dropped
-    ReadCase{u"sheet", u"quoted", u"  kept blanks  "},  // one pair of quotes removed
-    ReadCase{u"sheet", u"single", u"x"},
-    ReadCase{u"sheet", u"mixed", u"\"x'"},              // quotes that do not match stay
-    ReadCase{u"sheet", u"lonequote", u"\""},
-    ReadCase{u"sheet", u"expr", u"a=b"},                // the first "=" ends the key
-    ReadCase{u"sheet", u"empty", u""},
-    ReadCase{u"sheet", u"no equals sign here", u"<default>"},
-    ReadCase{u"sheet", u"late", u"<default>"},          // the first section of a name wins
-    ReadCase{u"sheet", u"type", u"<default>"},
-    ReadCase{u"o0", u"type", u"1700"},                  // LF-only line
-    ReadCase{u"o0", u"caption", u"caf\u00E9"},          // Windows-1252
-    ReadCase{u"", u"orphan", u"<default>"},             // lines before the first section
-    ReadCase{u"last", u"tail", u"end"},                 // the NUL byte is not part of the line
-    ReadCase{u"missing", u"name", u"<default>"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileReadTest,
+    ::testing::Values(ReadCase { u"sheet", u"name", u"Visa 35x45" },
+        ReadCase { u"SHEET", u"NAME", u"Visa 35x45" },
+        ReadCase { u" sheet ", u" name ", u"Visa 35x45" },
+        ReadCase { u"sheet", u"ribbon", u"7" }, // blanks around key and value dropped
+        ReadCase { u"sheet", u"quoted", u"  kept blanks  " }, // one pair of quotes removed
+        ReadCase { u"sheet", u"single", u"x" },
+        ReadCase { u"sheet", u"mixed", u"\"x'" }, // quotes that do not match stay
+        ReadCase { u"sheet", u"lonequote", u"\"" },
+        ReadCase { u"sheet", u"expr", u"a=b" }, // the first "=" ends the key
+        ReadCase { u"sheet", u"empty", u"" },
+        ReadCase { u"sheet", u"no equals sign here", u"<default>" },
+        ReadCase { u"sheet", u"late", u"<default>" }, // the first section of a name wins
+        ReadCase { u"sheet", u"type", u"<default>" },
+        ReadCase { u"o0", u"type", u"1700" }, // LF-only line
+        ReadCase { u"o0", u"caption", u"caf\u00E9" }, // Windows-1252
+        ReadCase { u"", u"orphan", u"<default>" }, // lines before the first section
+        ReadCase { u"last", u"tail", u"end" }, // the NUL byte is not part of the line
+        ReadCase { u"missing", u"name", u"<default>" }));
 
-struct IntCase {
+struct IntCase
+{
     const char *value;
     int expected;
 };
 
-class ProfileFileIntTest : public ::testing::TestWithParam<IntCase> {};
+class ProfileFileIntTest : public ::testing::TestWithParam<IntCase>
+{
+};
 
 TEST_P(ProfileFileIntTest, ReadsTheLeadingNumber)
 {
@@ -97,14 +103,11 @@ TEST_P(ProfileFileIntTest, ReadsTheLeadingNumber)
     EXPECT_EQ(profile.readInt(u"s", u"k", -1), c.expected) << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileIntTest, ::testing::Values(
-    IntCase{"42", 42},
-    IntCase{"  -7  ", -7},
-    IntCase{"12abc", 12},
-    IntCase{"\"5\"", 5},
-    IntCase{"abc", 0},
-    IntCase{"", -1},       // an empty value reads as the default
-    IntCase{"\"\"", -1}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileIntTest,
+    ::testing::Values(IntCase { "42", 42 }, IntCase { "  -7  ", -7 }, IntCase { "12abc", 12 },
+        IntCase { "\"5\"", 5 }, IntCase { "abc", 0 },
+        IntCase { "", -1 }, // an empty value reads as the default
+        IntCase { "\"\"", -1 }));
 
 TEST(ProfileFileTest, MissingIntegerGivesTheDefault)
 {
@@ -135,59 +138,63 @@ TEST(ProfileFileTest, CutNeverSplitsASurrogatePair)
 TEST(ProfileFileTest, ListsSectionNamesInFileOrderOnce)
 {
     const ProfileFile profile = ProfileFile::fromBytes(kSample);
-    EXPECT_EQ(profile.sectionNames(), QStringList({u"sheet"_s, u"o0"_s, u"last"_s}));
+    EXPECT_EQ(profile.sectionNames(), QStringList({ u"sheet"_s, u"o0"_s, u"last"_s }));
     EXPECT_TRUE(ProfileFile::fromBytes("no sections\r\n").sectionNames().isEmpty());
 }
 
 TEST(ProfileFileTest, VeryLongLinesAreReadWithoutHarm)
 {
     const QByteArray huge(1024 * 1024, 'w');
-    const ProfileFile profile =
-        ProfileFile::fromBytes(huge + "\r\n[s]\r\n" + huge + "\r\nk=" + huge + "\r\n[" + huge);
+    const ProfileFile profile
+        = ProfileFile::fromBytes(huge + "\r\n[s]\r\n" + huge + "\r\nk=" + huge + "\r\n[" + huge);
     EXPECT_EQ(profile.readString(u"s", u"k").size(), ProfileFile::kMaxValueLength);
-    EXPECT_EQ(profile.sectionNames(), QStringList{u"s"_s});
+    EXPECT_EQ(profile.sectionNames(), QStringList { u"s"_s });
 }
 
 // Writing: the file is the sample with exactly one line changed or added.
-struct WriteCase {
+struct WriteCase
+{
     const char *name;
     const char16_t *section;
     const char16_t *key;
     const char16_t *value;
     const char *before; // the bytes of kSample to find ...
-    const char *after;  // ... and what they become
+    const char *after; // ... and what they become
 };
 
-class ProfileFileWriteTest : public ::testing::TestWithParam<WriteCase> {};
+class ProfileFileWriteTest : public ::testing::TestWithParam<WriteCase>
+{
+};
 
 TEST_P(ProfileFileWriteTest, ChangesOnlyWhatIsWritten)
 {
     const auto &c = GetParam();
     ProfileFile profile = ProfileFile::fromBytes(kSample);
-    ASSERT_TRUE(profile.writeString(QStringView(c.section), QStringView(c.key), QStringView(c.value)));
+    ASSERT_TRUE(
+        profile.writeString(QStringView(c.section), QStringView(c.key), QStringView(c.value)));
 
     QByteArray expected = kSample;
     ASSERT_EQ(expected.count(c.before), 1) << c.name;
     expected.replace(c.before, c.after);
     EXPECT_EQ(profile.toBytes(), expected) << c.name;
-    EXPECT_EQ(profile.readString(QStringView(c.section), QStringView(c.key)),
-              QString::fromUtf16(c.value))
+    EXPECT_EQ(
+        profile.readString(QStringView(c.section), QStringView(c.key)), QString::fromUtf16(c.value))
         << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileWriteTest, ::testing::Values(
-    WriteCase{"in place, file spelling of the key kept", u"SHEET", u"RIBBON", u"12",
-              "  Ribbon  =  7  \r\n", "Ribbon=12\r\n"},
-    WriteCase{"in place on an LF line", u"o0", u"type", u"1900",
-              "type=1700\n", "type=1900\n"},
-    WriteCase{"in place, Windows-1252 bytes", u"o0", u"caption", u"\u00C5se \u20AC",
-              "caption=caf\xE9\r\n", "caption=\xC5se \x80\r\n"},
-    WriteCase{"appended before the blank line that ends the section", u"sheet", u"object", u"3",
-              "shadowed\r\n\r\n[ o0 ]", "shadowed\r\nobject=3\r\n\r\n[ o0 ]"},
-    WriteCase{"appended to the unterminated last line, NUL kept last", u"last", u"more", u"x",
-              "tail=end", "tail=end\r\nmore=x\r\n"},
-    WriteCase{"new section at the end", u"print1", u"layout", u"Full bleed",
-              "tail=end", "tail=end\r\n[print1]\r\nlayout=Full bleed\r\n"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileWriteTest,
+    ::testing::Values(WriteCase { "in place, file spelling of the key kept", u"SHEET", u"RIBBON",
+                          u"12", "  Ribbon  =  7  \r\n", "Ribbon=12\r\n" },
+        WriteCase {
+            "in place on an LF line", u"o0", u"type", u"1900", "type=1700\n", "type=1900\n" },
+        WriteCase { "in place, Windows-1252 bytes", u"o0", u"caption", u"\u00C5se \u20AC",
+            "caption=caf\xE9\r\n", "caption=\xC5se \x80\r\n" },
+        WriteCase { "appended before the blank line that ends the section", u"sheet", u"object",
+            u"3", "shadowed\r\n\r\n[ o0 ]", "shadowed\r\nobject=3\r\n\r\n[ o0 ]" },
+        WriteCase { "appended to the unterminated last line, NUL kept last", u"last", u"more", u"x",
+            "tail=end", "tail=end\r\nmore=x\r\n" },
+        WriteCase { "new section at the end", u"print1", u"layout", u"Full bleed", "tail=end",
+            "tail=end\r\n[print1]\r\nlayout=Full bleed\r\n" }));
 
 TEST(ProfileFileTest, WritesIntoAnEmptyProfile)
 {
@@ -195,35 +202,38 @@ TEST(ProfileFileTest, WritesIntoAnEmptyProfile)
     ASSERT_TRUE(profile.writeString(u"print1", u"layout", u"Full bleed"));
     ASSERT_TRUE(profile.writeString(u"print1", u"location", u"printer"));
     ASSERT_TRUE(profile.writeString(u"print2", u"layout", u"MyCard"));
-    EXPECT_EQ(profile.toBytes(), "[print1]\r\nlayout=Full bleed\r\nlocation=printer\r\n"
-                                 "[print2]\r\nlayout=MyCard\r\n");
+    EXPECT_EQ(profile.toBytes(),
+        "[print1]\r\nlayout=Full bleed\r\nlocation=printer\r\n"
+        "[print2]\r\nlayout=MyCard\r\n");
 }
 
-struct RefusedCase {
+struct RefusedCase
+{
     const char16_t *section;
     const char16_t *key;
     const char16_t *value;
 };
 
-class ProfileFileRefusedWriteTest : public ::testing::TestWithParam<RefusedCase> {};
+class ProfileFileRefusedWriteTest : public ::testing::TestWithParam<RefusedCase>
+{
+};
 
 TEST_P(ProfileFileRefusedWriteTest, RefusesWhatWouldReadBackAsOtherLines)
 {
     const auto &c = GetParam();
     ProfileFile profile = ProfileFile::fromBytes(kSample);
-    EXPECT_FALSE(profile.writeString(QStringView(c.section), QStringView(c.key), QStringView(c.value)));
+    EXPECT_FALSE(
+        profile.writeString(QStringView(c.section), QStringView(c.key), QStringView(c.value)));
     EXPECT_EQ(profile.toBytes(), kSample);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileRefusedWriteTest, ::testing::Values(
-    RefusedCase{u"", u"k", u"v"},
-    RefusedCase{u"  ", u"k", u"v"},
-    RefusedCase{u"sheet", u"", u"v"},
-    RefusedCase{u"sheet", u"a=b", u"v"},
-    RefusedCase{u"sheet", u"[x]", u"v"},
-    RefusedCase{u"sheet", u"name", u"two\r\n[lines]"},
-    RefusedCase{u"sheet", u"name", u"lf\nonly"},
-    RefusedCase{u"new\nsection", u"k", u"v"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileRefusedWriteTest,
+    ::testing::Values(RefusedCase { u"", u"k", u"v" }, RefusedCase { u"  ", u"k", u"v" },
+        RefusedCase { u"sheet", u"", u"v" }, RefusedCase { u"sheet", u"a=b", u"v" },
+        RefusedCase { u"sheet", u"[x]", u"v" },
+        RefusedCase { u"sheet", u"name", u"two\r\n[lines]" },
+        RefusedCase { u"sheet", u"name", u"lf\nonly" },
+        RefusedCase { u"new\nsection", u"k", u"v" }));
 
 TEST(ProfileFileTest, RefusesANulCharacter)
 {
@@ -234,8 +244,8 @@ TEST(ProfileFileTest, RefusesANulCharacter)
 
 TEST(ProfileFileTest, Utf8ProfileReadsAndWritesUtf8)
 {
-    ProfileFile profile = ProfileFile::fromBytes("[application]\nuser_config=/home/j\xC3\xBCrgen/a.ini\n",
-                                                 Encoding::Utf8);
+    ProfileFile profile = ProfileFile::fromBytes(
+        "[application]\nuser_config=/home/j\xC3\xBCrgen/a.ini\n", Encoding::Utf8);
     EXPECT_EQ(profile.readString(u"application", u"user_config"), u"/home/j\u00FCrgen/a.ini"_s);
     ASSERT_TRUE(profile.writeString(u"language", u"name", u"\u00C5\u4E2D"));
     EXPECT_TRUE(profile.toBytes().endsWith("[language]\r\nname=\xC3\x85\xE4\xB8\xAD\r\n"));
@@ -243,14 +253,16 @@ TEST(ProfileFileTest, Utf8ProfileReadsAndWritesUtf8)
 
 TEST(ProfileFileTest, ByteOrderMarkMeansUtf8AndIsKept)
 {
-    ProfileFile profile = ProfileFile::fromBytes("\xEF\xBB\xBF[s]\r\nk=\xC3\xA9\r\n", Encoding::Ansi);
-    EXPECT_EQ(profile.sectionNames(), QStringList{u"s"_s});
+    ProfileFile profile
+        = ProfileFile::fromBytes("\xEF\xBB\xBF[s]\r\nk=\xC3\xA9\r\n", Encoding::Ansi);
+    EXPECT_EQ(profile.sectionNames(), QStringList { u"s"_s });
     EXPECT_EQ(profile.readString(u"s", u"k"), u"\u00E9"_s);
     ASSERT_TRUE(profile.writeString(u"s", u"k", u"\u00E8"));
     EXPECT_EQ(profile.toBytes(), "\xEF\xBB\xBF[s]\r\nk=\xC3\xA8\r\n");
 }
 
-class ProfileFileSaveTest : public ::testing::Test {
+class ProfileFileSaveTest : public ::testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -309,10 +321,11 @@ TEST_F(ProfileFileSaveTest, OneShotCallsCreateReadAndUpdateAFile)
     ASSERT_TRUE(ProfileFile::writeProfileString(path, u"Visa", u"width", u"413"));
     ASSERT_TRUE(ProfileFile::writeProfileString(path, u"PRINTER", u"dpi", u"300"));
     EXPECT_EQ(testfiles::readBytes(path),
-              "[printer]\r\nname=Lumo 40\r\ndpi=300\r\n[Visa]\r\nwidth=413\r\n");
+        "[printer]\r\nname=Lumo 40\r\ndpi=300\r\n[Visa]\r\nwidth=413\r\n");
     EXPECT_EQ(ProfileFile::readProfileString(path, u"printer", u"NAME", {}), u"Lumo 40"_s);
     EXPECT_EQ(ProfileFile::readProfileInt(path, u"visa", u"width", -1), 413);
-    EXPECT_EQ(ProfileFile::readProfileInt(m_dir.filePath(u"missing.txt"_s), u"visa", u"width", -1), -1);
+    EXPECT_EQ(
+        ProfileFile::readProfileInt(m_dir.filePath(u"missing.txt"_s), u"visa", u"width", -1), -1);
 }
 
 TEST_F(ProfileFileSaveTest, FailedSaveLeavesTheOldFileAndReportsFalse)
@@ -327,7 +340,7 @@ TEST_F(ProfileFileSaveTest, FailedSaveLeavesTheOldFileAndReportsFalse)
     EXPECT_FALSE(ProfileFile::writeProfileString(path, u"print1", u"layout", u"New"));
     unlockFolder(folder);
     EXPECT_EQ(testfiles::readBytes(path), old);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"package.txt"_s});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList { u"package.txt"_s });
 }
 
 TEST_F(ProfileFileSaveTest, PathThatIsAFolderOrHasNoFolderFails)
@@ -336,8 +349,8 @@ TEST_F(ProfileFileSaveTest, PathThatIsAFolderOrHasNoFolderFails)
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_FALSE(ProfileFile::writeProfileString(folder, u"s", u"k", u"v"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_FALSE(ProfileFile::writeProfileString(m_dir.filePath(u"no/such/folder.ini"_s), u"s",
-                                                 u"k", u"v"));
+    EXPECT_FALSE(
+        ProfileFile::writeProfileString(m_dir.filePath(u"no/such/folder.ini"_s), u"s", u"k", u"v"));
     EXPECT_FALSE(ProfileFile::fromBytes("[s]\r\n").save()); // no path to save to
 }
 
