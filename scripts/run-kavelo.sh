@@ -6,8 +6,11 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja
-cmake --build build -j2
-if [ -x build/bin/Kavelo ]; then
-    cd build/bin && exec ./Kavelo "$@"
+cmake --build build -j2 --target Kavelo translations
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Kavelo needs a graphical display, and this session has none."
+    echo "To run it in a virtual one:  cd build/bin && xvfb-run -a ./Kavelo"
+    exit 1
 fi
-echo "run-kavelo: the suite is built; Kavelo itself is not part of this build yet."
+cd build/bin && exec ./Kavelo "$@"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Starts Kavelo in a virtual X server, in a temporary working folder with the
+# sample configuration: its window titled "Kavelo" must appear, and a second
+# start must end by itself while the first keeps running.
+#   kavelo_window.sh <Kavelo program> <config.xml>
+set -u
+
+if [ "${1:-}" = "--inside" ]; then
+    kavelo=$2
+    cd "$3" || exit 1
+    "$kavelo" &
+    first=$!
+    trap 'kill "$first" 2>/dev/null; wait "$first" 2>/dev/null' EXIT
+    if ! timeout 40 xdotool search --sync --name '^Kavelo$' >/dev/null; then
+        echo "FAIL: no window titled Kavelo appeared"
+        exit 1
+    fi
+    if ! timeout 30 "$kavelo"; then
+        echo "FAIL: the second Kavelo did not end by itself with exit code 0"
+        exit 1
+    fi
+    if ! kill -0 "$first" 2>/dev/null; then
+        echo "FAIL: the first Kavelo ended when the second started"
+        exit 1
+    fi
+    echo "PASS: Kavelo's window appeared and a second copy ended by itself"
+    exit 0
+fi
+
+kavelo=$1
+config=$2
+for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$config" "$work/config.xml"
+mkdir -p "$work/runtime" "$work/home"
+chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
+timeout 90 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$kavelo" "$work"
