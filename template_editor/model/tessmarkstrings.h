@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Tessmark's string table: the texts the template editor shows, looked up by
+// their number and translated through the installed language file (context
+// "Tessmark").
+class TessmarkStrings
+{
+public:
+    enum Id {
+        // Names of the display units after millimetres, whose "mm" is fixed.
+        UnitInch = 133,
+        UnitPixel = 134,
+    };
+
+    // The translated text; empty for an id the table does not hold.
+    static QString text(Id id);
+    // The untranslated English text.
+    static QString sourceText(Id id);
+
+    // The window title, the program's name in every language.
+    static QString programName() { return QStringLiteral("Tessmark"); }
+};
