@@ -1,16 +1,14 @@
 #include "climitededit.h"
 
+#include "leadingdecimal.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLocale>
 
 CLimitedEdit::CLimitedEdit(QWidget *parent)
     : QLineEdit(parent)
-{
-    const QString localePoint = QLocale().decimalPoint();
-    if (!localePoint.isEmpty())
-        m_decimalSeparator = localePoint.at(0);
-}
+    , m_decimalSeparator(localeDecimalPoint())
+{ }
 
 void CLimitedEdit::SetMode(int mode)
 {
