@@ -16,8 +16,8 @@ CAboutDlg::CAboutDlg(QWidget *parent)
 
     auto *icon = new QLabel(this);
     icon->setPixmap(KaveloIcons::application().pixmap(48, 48));
-    auto *version = new QLabel(
-        KaveloStrings::text(KaveloStrings::AboutVersion).arg(QCoreApplication::applicationVersion()),
+    auto *version = new QLabel(KaveloStrings::text(KaveloStrings::AboutVersion)
+                                   .arg(QCoreApplication::applicationVersion()),
         this);
     QFont bold = version->font();
     bold.setBold(true);

@@ -43,8 +43,8 @@ QIcon toolIcon(const QString &path)
 
 } // namespace
 
-CLauncherDlg::CLauncherDlg(Prompter &prompter, const VolumeProvider &volumes,
-                           FileChooser &chooser, const QString &workingFolder, QWidget *parent)
+CLauncherDlg::CLauncherDlg(Prompter &prompter, const VolumeProvider &volumes, FileChooser &chooser,
+    const QString &workingFolder, QWidget *parent)
     : QDialog(parent)
     , m_prompter(prompter)
     , m_volumes(volumes)
@@ -53,18 +53,17 @@ CLauncherDlg::CLauncherDlg(Prompter &prompter, const VolumeProvider &volumes,
     , m_workingFolder(workingFolder)
     , m_appDataFolder(UserFolders::roamingAppData())
     , m_tool(new ToolProcess(this))
-    , m_restartStarter([](const QString &program, const QStringList &arguments,
-                          const QString &folder) {
-        return QProcess::startDetached(program, arguments, folder);
-    })
+    , m_restartStarter(
+          [](const QString &program, const QStringList &arguments, const QString &folder) {
+              return QProcess::startDetached(program, arguments, folder);
+          })
 {
     setObjectName(QStringLiteral("102"));
     setWindowTitle(KaveloStrings::programName());
     setWindowIcon(KaveloIcons::application());
     // A fixed-size frame with system menu, minimise and close boxes.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildControls();
     connect(m_tool, &ToolProcess::finished, this, &CLauncherDlg::OnToolEnded);
 
@@ -123,18 +122,18 @@ void CLauncherDlg::buildControls()
     m_aboutButton = new QPushButton(KaveloStrings::text(KaveloStrings::AboutMenu), this);
     m_aboutButton->setObjectName(QStringLiteral("aboutButton"));
     m_aboutButton->setFlat(true);
-    m_optionsButton = new QPushButton(KaveloIcons::options(),
-                                      KaveloStrings::text(KaveloStrings::Options), this);
+    m_optionsButton = new QPushButton(
+        KaveloIcons::options(), KaveloStrings::text(KaveloStrings::Options), this);
     m_optionsButton->setObjectName(QStringLiteral("1005"));
     m_optionsButton->hide();
-    m_languageButton = new QPushButton(KaveloIcons::language(),
-                                       KaveloStrings::text(KaveloStrings::Language), this);
+    m_languageButton = new QPushButton(
+        KaveloIcons::language(), KaveloStrings::text(KaveloStrings::Language), this);
     m_languageButton->setObjectName(QStringLiteral("1006"));
     m_cancelButton = new QPushButton(KaveloStrings::text(KaveloStrings::Cancel), this);
     m_cancelButton->setObjectName(QStringLiteral("2"));
     // Enter starts nothing: no button is a default one.
     for (QPushButton *button : { m_browseButton, m_sdButton, m_aboutButton, m_optionsButton,
-                                 m_languageButton, m_cancelButton }) {
+             m_languageButton, m_cancelButton }) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
@@ -307,9 +306,8 @@ void CLauncherDlg::OnToolEnded()
 
 void CLauncherDlg::EnableControls(bool enable)
 {
-    for (QWidget *control : std::initializer_list<QWidget *> {
-             m_browseButton, m_cancelButton, m_sdButton, m_languageButton, m_optionsButton,
-             m_printerBox, m_toolList })
+    for (QWidget *control : std::initializer_list<QWidget *> { m_browseButton, m_cancelButton,
+             m_sdButton, m_languageButton, m_optionsButton, m_printerBox, m_toolList })
         control->setEnabled(enable);
 }
 
@@ -323,12 +321,12 @@ void CLauncherDlg::OnOptions()
 
 void CLauncherDlg::AskRestart()
 {
-    if (m_prompter.askYesNo(KaveloStrings::text(KaveloStrings::RestartQuestion),
-                            Prompter::Icon::Warning)
+    if (m_prompter.askYesNo(
+            KaveloStrings::text(KaveloStrings::RestartQuestion), Prompter::Icon::Warning)
         != Prompter::Answer::Yes)
         return;
-    const QStringList arguments =
-        CUtlCommandLineInfo::restartArguments(QCoreApplication::applicationPid());
+    const QStringList arguments
+        = CUtlCommandLineInfo::restartArguments(QCoreApplication::applicationPid());
     // Ending without a new copy would leave the operator with no launcher at all.
     if (!m_restartStarter(QCoreApplication::applicationFilePath(), arguments, m_workingFolder))
         return;

@@ -26,8 +26,8 @@ class CLauncherDlg : public QDialog
 
 public:
     // Starts a program on its own; false when it could not be started.
-    using DetachedStarter = std::function<bool(const QString &program, const QStringList &arguments,
-                                               const QString &workingFolder)>;
+    using DetachedStarter = std::function<bool(
+        const QString &program, const QStringList &arguments, const QString &workingFolder)>;
 
     // Free bytes a save folder must have beyond this to be accepted.
     static constexpr quint64 kMinimumFreeBytes = 10240;
@@ -35,7 +35,7 @@ public:
     // workingFolder holds config.xml; tools are started there and relative
     // tool paths are read from it.
     CLauncherDlg(Prompter &prompter, const VolumeProvider &volumes, FileChooser &chooser,
-                 const QString &workingFolder, QWidget *parent = nullptr);
+        const QString &workingFolder, QWidget *parent = nullptr);
     ~CLauncherDlg() override;
 
     // Used by the restart after the options changed; QProcess::startDetached by default.

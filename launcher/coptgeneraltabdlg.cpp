@@ -59,8 +59,8 @@ void COptGeneralTabDlg::ApplyValues()
     if (!m_userConfig)
         return;
     m_userConfig->SetUserConfigPath(m_path);
-    const CAppLanguageInfo *language =
-        m_config ? m_config->GetLanguage(m_selectedLanguage) : nullptr;
+    const CAppLanguageInfo *language
+        = m_config ? m_config->GetLanguage(m_selectedLanguage) : nullptr;
     if (language)
         m_userConfig->SetLanguage(language->GetCode());
 }

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 COptionDlg::COptionDlg(const CConfigInfo *config, Prompter &prompter, FileChooser &chooser,
-                       const QString &appDataFolder, QWidget *parent)
+    const QString &appDataFolder, QWidget *parent)
     : QDialog(parent)
     , m_userConfig(appDataFolder)
     , m_prompter(prompter)

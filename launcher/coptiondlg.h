@@ -21,7 +21,7 @@ class COptionDlg : public QDialog
 public:
     // appDataFolder stands for the user's application-data folder.
     COptionDlg(const CConfigInfo *config, Prompter &prompter, FileChooser &chooser,
-               const QString &appDataFolder, QWidget *parent = nullptr);
+        const QString &appDataFolder, QWidget *parent = nullptr);
 
     void setLanguageReloader(std::function<void()> reload) { m_reloadLanguage = std::move(reload); }
 

@@ -16,5 +16,6 @@ public:
     // A file name to save to (it need not exist; no overwrite question); empty
     // when the user cancels. filter is in Qt's form, defaultSuffix without dot.
     virtual QString chooseSaveFile(QWidget *parent, const QString &initialPath,
-                                   const QString &filter, const QString &defaultSuffix) = 0;
+        const QString &filter, const QString &defaultSuffix)
+        = 0;
 };

@@ -18,25 +18,31 @@ struct Entry
 constexpr Entry kTable[] = {
     { KaveloStrings::AboutMenu, QT_TRANSLATE_NOOP("Kavelo", "&About Kavelo") },
     { KaveloStrings::UnsupportedDrive,
-      QT_TRANSLATE_NOOP("Kavelo", "Das ausgewahlte Laufwerk wird nicht unterstutzt.") },
-    { KaveloStrings::NoCapacity, QT_TRANSLATE_NOOP("Kavelo", "The selected drive has no capacity.") },
+        QT_TRANSLATE_NOOP("Kavelo", "Das ausgewahlte Laufwerk wird nicht unterstutzt.") },
+    { KaveloStrings::NoCapacity,
+        QT_TRANSLATE_NOOP("Kavelo", "The selected drive has no capacity.") },
     { KaveloStrings::SdCardForCamera,
-      QT_TRANSLATE_NOOP("Kavelo", "The inserted Wireless LAN SD card is for Camera.\n"
-                                  "Please insert the SD card from printer.") },
+        QT_TRANSLATE_NOOP("Kavelo",
+            "The inserted Wireless LAN SD card is for Camera.\n"
+            "Please insert the SD card from printer.") },
     { KaveloStrings::SdCardNotSetUp,
-      QT_TRANSLATE_NOOP("Kavelo", "The configuration of the inserted Wireless LAN SD card is not "
-                                  "correct.\nPlease check the card and setup it before use.") },
+        QT_TRANSLATE_NOOP("Kavelo",
+            "The configuration of the inserted Wireless LAN SD card is not "
+            "correct.\nPlease check the card and setup it before use.") },
     { KaveloStrings::SdCardNotFound,
-      QT_TRANSLATE_NOOP("Kavelo", "No Wireless LAN SD card found.\n"
-                                  "Please insert the card from printer.") },
+        QT_TRANSLATE_NOOP("Kavelo",
+            "No Wireless LAN SD card found.\n"
+            "Please insert the card from printer.") },
     { KaveloStrings::GeneralTab, QT_TRANSLATE_NOOP("Kavelo", "General") },
     { KaveloStrings::RestartQuestion,
-      QT_TRANSLATE_NOOP("Kavelo", "To affect changes application must be restarted.\n"
-                                  "Restart now?") },
+        QT_TRANSLATE_NOOP("Kavelo",
+            "To affect changes application must be restarted.\n"
+            "Restart now?") },
     { KaveloStrings::IniFileFilter, QT_TRANSLATE_NOOP("Kavelo", "INI file (*.ini)|*.ini||") },
     { KaveloStrings::SettingsNotSaved,
-      QT_TRANSLATE_NOOP("Kavelo", "The settings could not be saved.\n"
-                                  "Please choose another configuration file.") },
+        QT_TRANSLATE_NOOP("Kavelo",
+            "The settings could not be saved.\n"
+            "Please choose another configuration file.") },
     { KaveloStrings::PrinterGroup, QT_TRANSLATE_NOOP("Kavelo", "Printer") },
     { KaveloStrings::SaveToGroup, QT_TRANSLATE_NOOP("Kavelo", "Save to") },
     { KaveloStrings::BrowseFolder, QT_TRANSLATE_NOOP("Kavelo", "Browse Folder") },
@@ -50,8 +56,9 @@ constexpr Entry kTable[] = {
     { KaveloStrings::AboutTitle, QT_TRANSLATE_NOOP("Kavelo", "About Kavelo") },
     { KaveloStrings::AboutVersion, QT_TRANSLATE_NOOP("Kavelo", "Kavelo Version %1") },
     { KaveloStrings::AboutDescription,
-      QT_TRANSLATE_NOOP("Kavelo", "Starts the template editor and the package tool\n"
-                                  "for Varnholt dye-sublimation printers.") },
+        QT_TRANSLATE_NOOP("Kavelo",
+            "Starts the template editor and the package tool\n"
+            "for Varnholt dye-sublimation printers.") },
     { KaveloStrings::BrowseTip, QT_TRANSLATE_NOOP("Kavelo", "Choose the configuration file") },
 };
 
@@ -90,8 +97,7 @@ QString KaveloStrings::toQtFilter(const QString &pairs)
         const QString shown = QStringLiteral(" (") + pattern + u')';
         // Qt's dialog reads the patterns from the parentheses; the description
         // usually shows them already.
-        filters.append(description.endsWith(shown.trimmed()) ? description
-                                                             : description + shown);
+        filters.append(description.endsWith(shown.trimmed()) ? description : description + shown);
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -8,7 +8,7 @@ QString QtFileChooser::chooseFolder(QWidget *parent)
 }
 
 QString QtFileChooser::chooseSaveFile(QWidget *parent, const QString &initialPath,
-                                      const QString &filter, const QString &defaultSuffix)
+    const QString &filter, const QString &defaultSuffix)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -8,5 +8,5 @@ class QtFileChooser : public FileChooser
 public:
     QString chooseFolder(QWidget *parent) override;
     QString chooseSaveFile(QWidget *parent, const QString &initialPath, const QString &filter,
-                           const QString &defaultSuffix) override;
+        const QString &defaultSuffix) override;
 };

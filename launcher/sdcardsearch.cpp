@@ -32,9 +32,8 @@ QString SdCardSearch::findEntryIgnoringCase(const QString &folder, const QString
     // The exact name first, so a card with both spellings behaves the same every time.
     if (QFileInfo::exists(dir.filePath(name)))
         return dir.filePath(name);
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDir::Name);
+    const QStringList entries = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
@@ -45,8 +44,8 @@ QString SdCardSearch::findEntryIgnoringCase(const QString &folder, const QString
 std::optional<SdCardSearch::Card> SdCardSearch::findCard(const VolumeProvider &volumes)
 {
     for (const VolumeInfo &volume : volumes.removableVolumes()) {
-        const QString root =
-            volume.mountPoint.endsWith(u'/') ? volume.mountPoint : volume.mountPoint + u'/';
+        const QString root
+            = volume.mountPoint.endsWith(u'/') ? volume.mountPoint : volume.mountPoint + u'/';
         const QString folder = findEntryIgnoringCase(root, kSettingsFolder);
         if (folder.isEmpty() || !QFileInfo(folder).isDir())
             continue;
@@ -59,9 +58,8 @@ std::optional<SdCardSearch::Card> SdCardSearch::findCard(const VolumeProvider &v
 
 int SdCardSearch::readAppMode(const QString &configPath)
 {
-    const QString value =
-        ProfileFile::readProfileString(configPath, kSection, kKey, QString(),
-                                       ProfileFile::Encoding::Ansi);
+    const QString value = ProfileFile::readProfileString(
+        configPath, kSection, kKey, QString(), ProfileFile::Encoding::Ansi);
     if (!startsWithNumber(value))
         return kNotSetUp;
     return leadingNumber(value);

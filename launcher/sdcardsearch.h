@@ -13,7 +13,7 @@ class SdCardSearch
 public:
     struct Card
     {
-        QString root;       // mount point with a trailing '/': the save folder
+        QString root; // mount point with a trailing '/': the save folder
         QString configPath; // the card's settings file
     };
 

@@ -26,8 +26,8 @@ ToolProcess::~ToolProcess()
     stopWatching();
 }
 
-bool ToolProcess::start(const QString &program, const QStringList &arguments,
-                        const QString &workingFolder)
+bool ToolProcess::start(
+    const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
     if (isRunning() || program.isEmpty())
         return false;

@@ -20,8 +20,7 @@ public:
 
     // False, and nothing started, when the program cannot be run or a tool
     // still runs.
-    bool start(const QString &program, const QStringList &arguments,
-               const QString &workingFolder);
+    bool start(const QString &program, const QStringList &arguments, const QString &workingFolder);
     bool isRunning() const { return m_pid > 0; }
     qint64 processId() const { return m_pid; }
 

@@ -41,5 +41,9 @@ trap 'rm -rf "$work"' EXIT
 cp "$config" "$work/config.xml"
 mkdir -p "$work/runtime" "$work/home"
 chmod 700 "$work/runtime"
+# Under the sanitizers: the X11 keyboard library's one false report is suppressed.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "$0")/asan-xcb.supp"
+fi
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
 timeout 90 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$kavelo" "$work"

@@ -23,8 +23,8 @@ class Child
 {
 public:
     Child(const QString &program, const QStringList &arguments,
-          const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
-          const QString &folder = QString())
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+        const QString &folder = QString())
     {
         m_process.setProcessEnvironment(environment);
         m_process.setWorkingDirectory(folder);
@@ -84,21 +84,24 @@ class KaveloProcess : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_SAMPLE_CONFIG),
-                                m_work.filePath(QStringLiteral("config.xml"))));
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(SUITE_SAMPLE_CONFIG), m_work.filePath(QStringLiteral("config.xml"))));
         m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_work.filePath(QStringLiteral("home")));
-        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_environment.insert(
+            QStringLiteral("XDG_CONFIG_HOME"), m_work.filePath(QStringLiteral("home")));
+        QFile::setPermissions(
+            m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     std::unique_ptr<Child> start(const QStringList &arguments = {})
     {
-        return std::make_unique<Child>(QStringLiteral(KAVELO_PROGRAM), arguments, m_environment,
-                                       m_work.path());
+        return std::make_unique<Child>(
+            QStringLiteral(KAVELO_PROGRAM), arguments, m_environment, m_work.path());
     }
     QString lockFile() const
     {
-        return QDir(m_runtime.path()).filePath(CLauncherApp::kInstanceName.toString() + QStringLiteral(".lock"));
+        return QDir(m_runtime.path())
+            .filePath(CLauncherApp::kInstanceName.toString() + QStringLiteral(".lock"));
     }
 
     QTemporaryDir m_work;

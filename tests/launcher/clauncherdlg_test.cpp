@@ -73,16 +73,16 @@ protected:
         m_volumes.add({ m_saveFolder, false, false, freeBytes });
         m_dlg = std::make_unique<CLauncherDlg>(m_prompter, m_volumes, m_chooser, m_work.path());
         m_dlg->setAppDataFolder(m_appData.path());
-        m_dlg->setRestartStarter([this](const QString &program, const QStringList &arguments,
-                                        const QString &folder) {
-            m_restarts.append(QStringList { program, folder } + arguments);
-            return m_restartSucceeds;
-        });
+        m_dlg->setRestartStarter(
+            [this](const QString &program, const QStringList &arguments, const QString &folder) {
+                m_restarts.append(QStringList { program, folder } + arguments);
+                return m_restartSucceeds;
+            });
         m_prompter.folder = [this] { return folderEdit()->text(); };
         m_dlg->show();
     }
 
-    template<typename T> T *control(const char *id) const
+    template <typename T> T *control(const char *id) const
     {
         return m_dlg->findChild<T *>(QString::fromLatin1(id));
     }
@@ -100,7 +100,7 @@ protected:
     QList<QWidget *> switchedControls() const
     {
         return { control<QWidget>("1003"), control<QWidget>("1004"), control<QWidget>("1005"),
-                 control<QWidget>("1006"), control<QWidget>("2"), printerBox(), toolList() };
+            control<QWidget>("1006"), control<QWidget>("2"), printerBox(), toolList() };
     }
     bool controlsEnabled(bool enabled) const
     {
@@ -124,7 +124,8 @@ protected:
     }
     void linkProbe()
     {
-        ASSERT_TRUE(QFile::link(QStringLiteral(PROBE_TOOL), m_work.filePath(QStringLiteral("probe"))));
+        ASSERT_TRUE(
+            QFile::link(QStringLiteral(PROBE_TOOL), m_work.filePath(QStringLiteral("probe"))));
     }
     QString workFile(const char *name) const { return m_work.filePath(QString::fromLatin1(name)); }
 
@@ -168,8 +169,8 @@ TEST_F(LauncherDlg, SinglePrinterIsPreselectedButToolsWaitForAFolder)
 
 TEST_F(LauncherDlg, PrinterChangeRebuildsTheList)
 {
-    open({ QStringLiteral("P1:Probe,Missing"), QStringLiteral("P2:Missing"),
-           QStringLiteral("P3") });
+    open(
+        { QStringLiteral("P1:Probe,Missing"), QStringLiteral("P2:Missing"), QStringLiteral("P3") });
     chooseFolder(m_saveFolder);
     EXPECT_FALSE(toolList()->isEnabled()); // no printer yet
     printerBox()->setCurrentIndex(0);
@@ -236,14 +237,13 @@ TEST_P(FolderChoice, ChecksDriveAndFreeSpace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FolderChoice,
+INSTANTIATE_TEST_SUITE_P(Cases, FolderChoice,
     testing::Values(FolderCase { "Roomy", false, 10241, 0, true, "" },
-                    FolderCase { "ExactlyThreshold", false, 10240, 0, false,
-                                 "The selected drive has no capacity." },
-                    FolderCase { "Optical", true, 1 << 20, 0, false,
-                                 "Das ausgewahlte Laufwerk wird nicht unterstutzt." },
-                    FolderCase { "QueryFails", false, 0, EIO, false, "system" }),
+        FolderCase {
+            "ExactlyThreshold", false, 10240, 0, false, "The selected drive has no capacity." },
+        FolderCase { "Optical", true, 1 << 20, 0, false,
+            "Das ausgewahlte Laufwerk wird nicht unterstutzt." },
+        FolderCase { "QueryFails", false, 0, EIO, false, "system" }),
     [](const auto &info) { return info.param.name; });
 
 TEST_F(LauncherDlg, CancelledFolderChoiceKeepsTheField)
@@ -276,7 +276,8 @@ TEST_F(LauncherDlg, ClickOnEmptySpaceDoesNothing)
     linkProbe();
     chooseFolder(m_saveFolder);
     const QRect viewport = toolList()->viewport()->rect();
-    QTest::mouseClick(toolList()->viewport(), Qt::LeftButton, {}, viewport.bottomRight() - QPoint(5, 5));
+    QTest::mouseClick(
+        toolList()->viewport(), Qt::LeftButton, {}, viewport.bottomRight() - QPoint(5, 5));
     EXPECT_FALSE(m_dlg->isToolRunning());
     EXPECT_TRUE(controlsEnabled(true));
 }
@@ -307,7 +308,8 @@ TEST_F(LauncherDlg, RunningToolGetsItsArgumentsAndDisablesTheControls)
     EXPECT_TRUE(controlsEnabled(false));
     EXPECT_TRUE(folderEdit()->isEnabled());
 
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(workFile("probe-args.txt")); }, kProcessTimeoutMs));
+    ASSERT_TRUE(
+        waitFor([&] { return QFile::exists(workFile("probe-args.txt")); }, kProcessTimeoutMs));
     const QByteArray expected = "/prtP1\n/save" + m_saveFolder.toUtf8() + "\n/cfg"
         + m_work.path().toUtf8() + "/config.xml\n";
     EXPECT_EQ(testfiles::readBytes(workFile("probe-args.txt")), expected);
@@ -328,7 +330,8 @@ TEST_F(LauncherDlg, ClosingTheLauncherLeavesTheToolRunning)
     clickTool(0);
     const qint64 pid = m_dlg->toolProcessId();
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(workFile("probe-args.txt")); }, kProcessTimeoutMs));
+    ASSERT_TRUE(
+        waitFor([&] { return QFile::exists(workFile("probe-args.txt")); }, kProcessTimeoutMs));
     m_dlg->close();
     m_dlg.reset();
     QThread::msleep(100);
@@ -343,7 +346,8 @@ TEST_F(LauncherDlg, SecondClickWhileToolRunsStartsNothing)
     linkProbe();
     chooseFolder(m_saveFolder);
     clickTool(0);
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(workFile("probe-args.txt")); }, kProcessTimeoutMs));
+    ASSERT_TRUE(
+        waitFor([&] { return QFile::exists(workFile("probe-args.txt")); }, kProcessTimeoutMs));
     QFile::remove(workFile("probe-args.txt"));
     toolList()->setEnabled(true); // even if the list were reachable
     clickTool(0);
@@ -394,22 +398,21 @@ TEST_P(WirelessSdFolder, SetsTheCardRootOrSaysWhyNot)
     EXPECT_EQ(m_prompter.foldersAtMessage.at(0).isEmpty(), c.clearedBeforeMessage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WirelessSdFolder,
+INSTANTIATE_TEST_SUITE_P(Cases, WirelessSdFolder,
     testing::Values(
         CardCase { "PrinterMode", "[Vendor]\r\nAPPMODE=0\r\n", 1 << 20, true, {}, {}, false },
         CardCase { "CameraMode", "[Vendor]\r\nAPPMODE=4\r\n", 1 << 20, false,
-                   KaveloStrings::SdCardForCamera, Prompter::Icon::Warning, true },
+            KaveloStrings::SdCardForCamera, Prompter::Icon::Warning, true },
         CardCase { "OtherMode", "[Vendor]\r\nAPPMODE=1\r\n", 1 << 20, false,
-                   KaveloStrings::SdCardNotSetUp, Prompter::Icon::Error, false },
+            KaveloStrings::SdCardNotSetUp, Prompter::Icon::Error, false },
         CardCase { "EmptyMode", "[Vendor]\r\nAPPMODE=\r\n", 1 << 20, false,
-                   KaveloStrings::SdCardNotSetUp, Prompter::Icon::Error, false },
+            KaveloStrings::SdCardNotSetUp, Prompter::Icon::Error, false },
         CardCase { "NoVendorSection", "[WLANSD]\r\nID=card\r\n", 1 << 20, false,
-                   KaveloStrings::SdCardNotSetUp, Prompter::Icon::Error, false },
+            KaveloStrings::SdCardNotSetUp, Prompter::Icon::Error, false },
         CardCase { "PrinterModeButFull", "[Vendor]\r\nAPPMODE=0\r\n", 10240, false,
-                   KaveloStrings::NoCapacity, Prompter::Icon::Warning, false },
+            KaveloStrings::NoCapacity, Prompter::Icon::Warning, false },
         CardCase { "NoCard", nullptr, 1 << 20, false, KaveloStrings::SdCardNotFound,
-                   Prompter::Icon::Error, false }),
+            Prompter::Icon::Error, false }),
     [](const auto &info) { return info.param.name; });
 
 TEST_F(LauncherDlg, LanguageOkAndYesRestartsWithTheOwnProcessId)
@@ -422,15 +425,16 @@ TEST_F(LauncherDlg, LanguageOkAndYesRestartsWithTheOwnProcessId)
     });
     control<QPushButton>("1006")->click();
 
-    EXPECT_EQ(m_prompter.texts(), QStringList { KaveloStrings::sourceText(KaveloStrings::RestartQuestion) });
+    EXPECT_EQ(m_prompter.texts(),
+        QStringList { KaveloStrings::sourceText(KaveloStrings::RestartQuestion) });
     ASSERT_EQ(m_prompter.messages().size(), 1);
     EXPECT_EQ(m_prompter.messages().at(0).kind, Prompter::Kind::YesNo);
     EXPECT_EQ(m_prompter.messages().at(0).icon, Prompter::Icon::Warning);
     ASSERT_EQ(m_restarts.size(), 1);
     EXPECT_EQ(m_restarts.at(0),
-              QStringList({ QCoreApplication::applicationFilePath(), m_work.path(),
-                            QStringLiteral("/waitterminate"),
-                            QString::number(QCoreApplication::applicationPid()) }));
+        QStringList({ QCoreApplication::applicationFilePath(), m_work.path(),
+            QStringLiteral("/waitterminate"),
+            QString::number(QCoreApplication::applicationPid()) }));
     EXPECT_FALSE(m_dlg->isVisible());
 }
 
@@ -458,9 +462,9 @@ TEST_P(RestartRefused, KeepsTheLauncherOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RestartRefused,
-                         testing::Values(RestartCase { "No", Prompter::Answer::No, true, 0 },
-                                         RestartCase { "StartFails", Prompter::Answer::Yes, false, 1 }),
-                         [](const auto &info) { return info.param.name; });
+    testing::Values(RestartCase { "No", Prompter::Answer::No, true, 0 },
+        RestartCase { "StartFails", Prompter::Answer::Yes, false, 1 }),
+    [](const auto &info) { return info.param.name; });
 
 TEST_F(LauncherDlg, OptionsCancelAsksNothing)
 {

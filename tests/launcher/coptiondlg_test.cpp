@@ -1,8 +1,8 @@
 #include "coptiondlg.h"
 
 #include "cconfiginfo.h"
-#include "coptgeneraltabdlg.h"
 #include "ceditbrowsesavectrl.h"
+#include "coptgeneraltabdlg.h"
 #include "kavelostrings.h"
 #include "launchertestutil.h"
 #include "scriptedprompter.h"
@@ -29,11 +29,13 @@ protected:
     OptionDlg()
     {
         m_config.LoadFromBytes(configXml({ QStringLiteral("P1") },
-                                         { QStringLiteral("English:ENU"),
-                                           QStringLiteral("Deutsch:DEU") }));
+            { QStringLiteral("English:ENU"), QStringLiteral("Deutsch:DEU") }));
     }
 
-    QString masterPath() const { return m_appData.path() + QStringLiteral("/Varnholt/Kavelo/user_config.ini"); }
+    QString masterPath() const
+    {
+        return m_appData.path() + QStringLiteral("/Varnholt/Kavelo/user_config.ini");
+    }
     // Stores a language in the master file, which is also the user-settings file.
     void storeLanguage(const QByteArray &code)
     {
@@ -41,8 +43,8 @@ protected:
     }
     void openDialog(const CConfigInfo *config = nullptr)
     {
-        m_dlg = std::make_unique<COptionDlg>(config ? config : &m_config, m_prompter, m_chooser,
-                                             m_appData.path());
+        m_dlg = std::make_unique<COptionDlg>(
+            config ? config : &m_config, m_prompter, m_chooser, m_appData.path());
         m_dlg->setLanguageReloader([this] { ++m_reloads; });
     }
     QComboBox *languageBox() const { return m_dlg->findChild<QComboBox *>(QStringLiteral("1010")); }
@@ -93,11 +95,9 @@ TEST_P(Preselection, MatchesTheStoredCodeExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Preselection,
-                         testing::Values(PreselectCase { "Second", "DEU", 1 },
-                                         PreselectCase { "OtherCase", "deu", 0 },
-                                         PreselectCase { "Unknown", "XYZ", 0 },
-                                         PreselectCase { "NoSettings", nullptr, 0 }),
-                         [](const auto &info) { return info.param.name; });
+    testing::Values(PreselectCase { "Second", "DEU", 1 }, PreselectCase { "OtherCase", "deu", 0 },
+        PreselectCase { "Unknown", "XYZ", 0 }, PreselectCase { "NoSettings", nullptr, 0 }),
+    [](const auto &info) { return info.param.name; });
 
 TEST_F(OptionDlg, OkStoresBothInANewFolderAndReloadsTheLanguage)
 {
@@ -112,7 +112,7 @@ TEST_F(OptionDlg, OkStoresBothInANewFolderAndReloadsTheLanguage)
     EXPECT_TRUE(m_prompter.messages().isEmpty());
     EXPECT_EQ(testfiles::readBytes(userFile), "[language]\r\nname=DEU\r\n");
     EXPECT_EQ(testfiles::readBytes(masterPath()),
-              "[application]\r\nuser_config=" + userFile.toUtf8() + "\r\n");
+        "[application]\r\nuser_config=" + userFile.toUtf8() + "\r\n");
 }
 
 TEST_F(OptionDlg, UnknownStoredCodeBecomesTheFirstLanguageOnOk)
@@ -121,8 +121,7 @@ TEST_F(OptionDlg, UnknownStoredCodeBecomesTheFirstLanguageOnOk)
     openDialog();
     clickOk();
     EXPECT_EQ(testfiles::readBytes(masterPath()),
-              "[language]\r\nname=ENU\r\n[application]\r\nuser_config=" + masterPath().toUtf8()
-                  + "\r\n");
+        "[language]\r\nname=ENU\r\n[application]\r\nuser_config=" + masterPath().toUtf8() + "\r\n");
 }
 
 TEST_F(OptionDlg, CancelLeavesTheFilesUntouched)
@@ -154,7 +153,7 @@ TEST_F(OptionDlg, FailedSaveIsReportedAndKeepsTheDialogOpen)
 
     EXPECT_TRUE(m_dlg->isVisible());
     EXPECT_EQ(m_prompter.texts(),
-              QStringList { KaveloStrings::sourceText(KaveloStrings::SettingsNotSaved) });
+        QStringList { KaveloStrings::sourceText(KaveloStrings::SettingsNotSaved) });
     EXPECT_EQ(testfiles::readBytes(masterPath()), before);
     EXPECT_EQ(m_reloads, 0);
 }

@@ -20,16 +20,17 @@ TEST(KaveloStrings, MessagesHaveTheirExactEnglishTexts)
         { KaveloStrings::AboutMenu, "&About Kavelo" },
         { KaveloStrings::UnsupportedDrive, "Das ausgewahlte Laufwerk wird nicht unterstutzt." },
         { KaveloStrings::NoCapacity, "The selected drive has no capacity." },
-        { KaveloStrings::SdCardForCamera, "The inserted Wireless LAN SD card is for Camera.\n"
-                                          "Please insert the SD card from printer." },
+        { KaveloStrings::SdCardForCamera,
+            "The inserted Wireless LAN SD card is for Camera.\n"
+            "Please insert the SD card from printer." },
         { KaveloStrings::SdCardNotSetUp,
-          "The configuration of the inserted Wireless LAN SD card is not correct.\n"
-          "Please check the card and setup it before use." },
+            "The configuration of the inserted Wireless LAN SD card is not correct.\n"
+            "Please check the card and setup it before use." },
         { KaveloStrings::SdCardNotFound,
-          "No Wireless LAN SD card found.\nPlease insert the card from printer." },
+            "No Wireless LAN SD card found.\nPlease insert the card from printer." },
         { KaveloStrings::GeneralTab, "General" },
         { KaveloStrings::RestartQuestion,
-          "To affect changes application must be restarted.\nRestart now?" },
+            "To affect changes application must be restarted.\nRestart now?" },
         { KaveloStrings::IniFileFilter, "INI file (*.ini)|*.ini||" },
     };
     for (const Message &message : messages) {
@@ -40,8 +41,10 @@ TEST(KaveloStrings, MessagesHaveTheirExactEnglishTexts)
 
 TEST(KaveloStrings, FilterPairsBecomeQtFilters)
 {
-    EXPECT_EQ(KaveloStrings::toQtFilter(QStringLiteral("INI file (*.ini)|*.ini||")), QStringLiteral("INI file (*.ini)"));
-    EXPECT_EQ(KaveloStrings::toQtFilter(QStringLiteral("Text|*.txt|All|*||")), QStringLiteral("Text (*.txt);;All (*)"));
+    EXPECT_EQ(KaveloStrings::toQtFilter(QStringLiteral("INI file (*.ini)|*.ini||")),
+        QStringLiteral("INI file (*.ini)"));
+    EXPECT_EQ(KaveloStrings::toQtFilter(QStringLiteral("Text|*.txt|All|*||")),
+        QStringLiteral("Text (*.txt);;All (*)"));
     EXPECT_EQ(KaveloStrings::toQtFilter(QString()), QString());
 }
 
@@ -70,7 +73,7 @@ TEST(KaveloStrings, GermanTranslationCoversEveryText)
             EXPECT_NE(german, source) << "id " << id << " is not translated";
     }
     EXPECT_EQ(KaveloStrings::text(KaveloStrings::UnsupportedDrive),
-              QString::fromUtf8("Das ausgewählte Laufwerk wird nicht unterstützt."));
+        QString::fromUtf8("Das ausgewählte Laufwerk wird nicht unterstützt."));
     QCoreApplication::removeTranslator(&translator);
     EXPECT_GT(checked, 0);
 }

@@ -40,7 +40,7 @@ public:
         return folder;
     }
     QString chooseSaveFile(QWidget *, const QString &initialPath, const QString &filter,
-                           const QString &defaultSuffix) override
+        const QString &defaultSuffix) override
     {
         askedInitialPath = initialPath;
         askedFilter = filter;

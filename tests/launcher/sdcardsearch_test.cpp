@@ -28,10 +28,8 @@ TEST_P(AppMode, IsReadFromSectionVendor)
     EXPECT_EQ(SdCardSearch::readAppMode(path), GetParam().mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AppMode,
-    testing::Values(
-        ModeCase { "Printer", "[Vendor]\r\nAPPMODE=0\r\n", 0 },
+INSTANTIATE_TEST_SUITE_P(Cases, AppMode,
+    testing::Values(ModeCase { "Printer", "[Vendor]\r\nAPPMODE=0\r\n", 0 },
         ModeCase { "Camera", "[Vendor]\r\nAPPMODE=4\r\n", 4 },
         ModeCase { "Other", "[Vendor]\r\nAPPMODE=2\r\n", 2 },
         ModeCase { "NamesIgnoreCase", "[vendor]\nappmode = 4\n", 4 },
@@ -46,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SdCardSearch, MissingFileIsNotSetUp)
 {
     EXPECT_EQ(SdCardSearch::readAppMode(QStringLiteral("/nonexistent/SD_WLAN/CONFIG")),
-              SdCardSearch::kNotSetUp);
+        SdCardSearch::kNotSetUp);
 }
 
 class CardSearch : public testing::Test
