@@ -1,12 +1,14 @@
 #include "clauncherdlg.h"
 
 #include "coptiondlg.h"
+#include "cresourcemanager.h"
 #include "fakevolumes.h"
 #include "kavelostrings.h"
 #include "launchertestutil.h"
 #include "scriptedprompter.h"
 #include "testfiles.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -477,6 +479,46 @@ TEST_F(LauncherDlg, OptionsCancelAsksNothing)
     EXPECT_TRUE(m_prompter.messages().isEmpty());
     EXPECT_TRUE(m_restarts.isEmpty());
     EXPECT_TRUE(m_dlg->isVisible());
+}
+
+TEST_F(LauncherDlg, AboutIsReachableFromButtonAndContextMenu)
+{
+    open({ QStringLiteral("P1:Probe") });
+    int shown = 0;
+    const auto closeAbout = [&] {
+        QTimer::singleShot(0, [&] {
+            if (QWidget *about = QApplication::activeModalWidget();
+                about && about->objectName() == u"aboutDialog") {
+                ++shown;
+                about->close();
+            }
+        });
+    };
+    closeAbout();
+    control<QPushButton>("aboutButton")->click();
+    ASSERT_EQ(m_dlg->actions().size(), 1);
+    EXPECT_EQ(m_dlg->actions().at(0)->text(), QStringLiteral("&About Kavelo"));
+    closeAbout();
+    m_dlg->actions().at(0)->trigger();
+    EXPECT_EQ(shown, 2);
+}
+
+// The chosen language reaches the dialog through the program's translation file.
+TEST_F(LauncherDlg, ShowsTheGermanTextsWhenGermanIsChosen)
+{
+    testfiles::writeBytes(m_appData.path() + QStringLiteral("/Varnholt/Kavelo/user_config.ini"),
+        "[language]\r\nname=DEU\r\n");
+    CResourceManager resources;
+    resources.setAppDataFolder(m_appData.path());
+    resources.setProgramFile(QStringLiteral(KAVELO_PROGRAM));
+    resources.LoadLanguage();
+    ASSERT_EQ(resources.loadedLanguageFile(), QStringLiteral(KAVELO_GERMAN_QM));
+    open({ QStringLiteral("P1:Probe") });
+    EXPECT_EQ(control<QPushButton>("1003")->text(), QString::fromUtf8("Ordner wählen"));
+    EXPECT_EQ(control<QPushButton>("1006")->text(), QStringLiteral("Sprache"));
+    EXPECT_EQ(control<QPushButton>("2")->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("Kavelo"));
+    resources.FreeLanguage();
 }
 
 } // namespace
