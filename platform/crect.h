@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // A rectangle in device or printer pixels with exclusive right and bottom
 // edges, the convention of every rectangle the configuration and the template
 // files store (left, top, right, bottom).
@@ -13,4 +15,56 @@ struct CRect
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
     constexpr bool operator==(const CRect &) const = default;
+
+    // No area: width or height not positive.
+    constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
+    constexpr bool PtInRect(int x, int y) const
+    {
+        return x >= left && x < right && y >= top && y < bottom;
+    }
+
+    constexpr void SetRect(int l, int t, int r, int b)
+    {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
+    // Swaps the edges of a rectangle whose width or height is negative.
+    constexpr void NormalizeRect()
+    {
+        if (left > right)
+            std::swap(left, right);
+        if (top > bottom)
+            std::swap(top, bottom);
+    }
+    constexpr void InflateRect(int dx, int dy)
+    {
+        left -= dx;
+        top -= dy;
+        right += dx;
+        bottom += dy;
+    }
+    constexpr void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
+    constexpr void OffsetRect(int dx, int dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
+    // Moves the rectangle so that its top-left corner is (x, y), size kept.
+    constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
+    constexpr void MoveToX(int x) { OffsetRect(x - left, 0); }
+    constexpr void MoveToY(int y) { OffsetRect(0, y - top); }
+
+    // The common part of a and b; false and an all-zero rectangle when they
+    // share no area (touching edges share none).
+    constexpr bool IntersectRect(const CRect &a, const CRect &b)
+    {
+        const CRect r { std::max(a.left, b.left), std::max(a.top, b.top),
+                        std::min(a.right, b.right), std::min(a.bottom, b.bottom) };
+        *this = r.IsRectEmpty() ? CRect {} : r;
+        return !IsRectEmpty();
+    }
 };
