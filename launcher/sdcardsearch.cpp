@@ -13,17 +13,6 @@ const QString kSettingsFile = QStringLiteral("CONFIG");
 const QString kSection = QStringLiteral("Vendor");
 const QString kKey = QStringLiteral("APPMODE");
 
-// Blanks, an optional sign, then at least one digit.
-bool startsWithNumber(const QString &value)
-{
-    qsizetype i = 0;
-    while (i < value.size() && value.at(i).isSpace())
-        ++i;
-    if (i < value.size() && (value.at(i) == u'+' || value.at(i) == u'-'))
-        ++i;
-    return i < value.size() && value.at(i) >= u'0' && value.at(i) <= u'9';
-}
-
 } // namespace
 
 QString SdCardSearch::findEntryIgnoringCase(const QString &folder, const QString &name)
@@ -60,7 +49,6 @@ int SdCardSearch::readAppMode(const QString &configPath)
 {
     const QString value = ProfileFile::readProfileString(
         configPath, kSection, kKey, QString(), ProfileFile::Encoding::Ansi);
-    if (!startsWithNumber(value))
-        return kNotSetUp;
-    return leadingNumber(value);
+    // A value that is empty or not a number is no set-up card, not printer mode.
+    return leadingNumberIfAny(value).value_or(kNotSetUp);
 }

@@ -31,3 +31,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeadingNumberTest, ::testing::Values(
     LeadingNumberCase{u"99999999999999999999", std::numeric_limits<int>::max()},
     LeadingNumberCase{u"-2147483648", std::numeric_limits<int>::min()},
     LeadingNumberCase{u"-99999999999999999999", std::numeric_limits<int>::min()}));
+
+TEST(LeadingNumberIfAnyTest, TellsANumberFromText)
+{
+    EXPECT_EQ(leadingNumberIfAny(u" 0"), 0);
+    EXPECT_EQ(leadingNumberIfAny(u"-4x"), -4);
+    EXPECT_EQ(leadingNumberIfAny(u""), std::nullopt);
+    EXPECT_EQ(leadingNumberIfAny(u"  "), std::nullopt);
+    EXPECT_EQ(leadingNumberIfAny(u"+"), std::nullopt);
+    EXPECT_EQ(leadingNumberIfAny(u"x1"), std::nullopt);
+}
