@@ -63,7 +63,7 @@ struct CRect
     constexpr bool IntersectRect(const CRect &a, const CRect &b)
     {
         const CRect r { std::max(a.left, b.left), std::max(a.top, b.top),
-                        std::min(a.right, b.right), std::min(a.bottom, b.bottom) };
+            std::min(a.right, b.right), std::min(a.bottom, b.bottom) };
         *this = r.IsRectEmpty() ? CRect {} : r;
         return !IsRectEmpty();
     }

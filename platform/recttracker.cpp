@@ -83,15 +83,13 @@ QRect fillRect(const CRect &r)
 
 RectTracker::RectTracker()
     : m_sizeMin(2 * kDefaultHandleSize, 2 * kDefaultHandleSize)
-{
-}
+{ }
 
 RectTracker::RectTracker(const CRect &rect, int style)
     : m_rect(rect)
     , m_nStyle(style)
     , m_sizeMin(2 * kDefaultHandleSize, 2 * kDefaultHandleSize)
-{
-}
+{ }
 
 RectTracker::~RectTracker() = default;
 
@@ -169,8 +167,9 @@ void RectTracker::Draw(QPainter *painter) const
         painter->drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
     }
     if (m_nStyle & hatchInside) {
-        painter->fillRect(fillRect({ rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1 }),
-                          QBrush(Qt::black, Qt::BDiagPattern));
+        painter->fillRect(
+            fillRect({ rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1 }),
+            QBrush(Qt::black, Qt::BDiagPattern));
     }
     if (m_nStyle & hatchedBorder) {
         const CRect outer = GetTrueRect();
@@ -179,7 +178,8 @@ void RectTracker::Draw(QPainter *painter) const
         const QBrush hatch(Qt::black, Qt::BDiagPattern);
         painter->fillRect(fillRect({ outer.left, outer.top, outer.right, rect.top }), Qt::white);
         painter->fillRect(fillRect({ outer.left, outer.top, outer.right, rect.top }), hatch);
-        painter->fillRect(fillRect({ outer.left, rect.bottom, outer.right, outer.bottom }), Qt::white);
+        painter->fillRect(
+            fillRect({ outer.left, rect.bottom, outer.right, outer.bottom }), Qt::white);
         painter->fillRect(fillRect({ outer.left, rect.bottom, outer.right, outer.bottom }), hatch);
         painter->fillRect(fillRect({ outer.left, rect.top, rect.left, rect.bottom }), Qt::white);
         painter->fillRect(fillRect({ outer.left, rect.top, rect.left, rect.bottom }), hatch);
@@ -275,9 +275,15 @@ int RectTracker::NormalizeHit(int handle) const
 std::optional<Qt::CursorShape> RectTracker::cursorAt(QPoint point) const
 {
     static constexpr Qt::CursorShape kCursors[9] = {
-        Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor,
-        Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeHorCursor,
-        Qt::SizeVerCursor,   Qt::SizeHorCursor,   Qt::SizeAllCursor,
+        Qt::SizeFDiagCursor,
+        Qt::SizeBDiagCursor,
+        Qt::SizeFDiagCursor,
+        Qt::SizeBDiagCursor,
+        Qt::SizeVerCursor,
+        Qt::SizeHorCursor,
+        Qt::SizeVerCursor,
+        Qt::SizeHorCursor,
+        Qt::SizeAllCursor,
     };
     const int handle = NormalizeHit(HitTestHandles(point));
     if (handle < 0)
@@ -312,10 +318,10 @@ void RectTracker::beginTrack(int handle, QPoint point)
     int edgeY = edgeNone;
     modifiedEdges(handle, &edgeX, &edgeY);
     // The offset from the grabbed edge to the pointer stays fixed during the drag.
-    const int startX = edgeX != edgeNone ? edgeOf(m_rect, edgeX)
-                                         : m_rect.left + std::abs(m_rect.Width()) / 2;
-    const int startY = edgeY != edgeNone ? edgeOf(m_rect, edgeY)
-                                         : m_rect.top + std::abs(m_rect.Height()) / 2;
+    const int startX
+        = edgeX != edgeNone ? edgeOf(m_rect, edgeX) : m_rect.left + std::abs(m_rect.Width()) / 2;
+    const int startY
+        = edgeY != edgeNone ? edgeOf(m_rect, edgeY) : m_rect.top + std::abs(m_rect.Height()) / 2;
     m_trackDiff = QPoint(point.x() - startX, point.y() - startY);
 }
 
