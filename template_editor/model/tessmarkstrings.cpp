@@ -13,6 +13,8 @@ struct Entry
 };
 
 constexpr Entry kTable[] = {
+    { TessmarkStrings::MaxAreasExceeded,
+        QT_TRANSLATE_NOOP("Tessmark", "Exceeding the max number of image areas.") },
     { TessmarkStrings::UnitInch, QT_TRANSLATE_NOOP("Tessmark", "inch") },
     { TessmarkStrings::UnitPixel, QT_TRANSLATE_NOOP("Tessmark", "pixel") },
 };

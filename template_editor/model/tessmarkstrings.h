@@ -9,6 +9,8 @@ class TessmarkStrings
 {
 public:
     enum Id {
+        // Refusal of a 51st area on a sheet.
+        MaxAreasExceeded = 101,
         // Names of the display units after millimetres, whose "mm" is fixed.
         UnitInch = 133,
         UnitPixel = 134,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 TEST(ImageArea, PaperRectIsTheViewportInflatedByTheBoundary)
@@ -79,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Guides, FitGuidesTest, ::testing::Values(
     FitCase{0, 20, 300, false, 20, 300},   // exactly the height fits
     FitCase{2, 50, 300, true, 20, 300},
     FitCase{1, 50, 300, true, 0, 200},     // turned: the width is the limit
-    FitCase{3, 10, 180, false, 10, 180}));
+    FitCase{3, 10, 180, false, 10, 180},
+    FitCase{0, INT_MAX, INT_MAX, true, 0, 320})); // no overflow of the sum
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -33,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(Rects, AlignRectTest, ::testing::Values(
     AlignCase{{5, 5, 9, 9}, {4, 4, 8, 8}},       // width 4 kept with an odd left
     AlignCase{{4, 8, 12, 24}, {4, 8, 12, 24}},   // already aligned
     AlignCase{{-3, 1, 2, 2}, {-4, 0, 4, 4}},
-    AlignCase{{0, 0, 0, 0}, {0, 0, 0, 0}}));
+    AlignCase{{0, 0, 0, 0}, {0, 0, 0, 0}},
+    // Extreme values, as a damaged file may hold, saturate instead of wrapping.
+    AlignCase{{1, 1, INT_MAX, INT_MAX}, {0, 0, INT_MAX, INT_MAX}}));
 
 TEST(ObjectArea, EachKindHasItsTypeCodeAndTheDefaults)
 {

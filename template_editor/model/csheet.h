@@ -1,0 +1,145 @@
+#pragma once
+
+#include "ceditabletextarea.h"
+#include "cimagearea.h"
+#include "clogoarea.h"
+#include "ctextarea.h"
+#include "tessmarkstrings.h"
+
+#include <QPoint>
+#include <QSize>
+
+#include <memory>
+#include <vector>
+
+// The areas of one sheet and the geometry that binds them: the paper they lie
+// on, the view mapping (scale and origin), the cut margin, the 50-area limit,
+// selection by click, rotation, nudging, keeping photo groups in step and the
+// overlap test. The document owns one sheet.
+//
+// Each kind of area has its own list; the head of a list is the current area
+// of that kind. Photo areas with the same caption (case-sensitive) form a
+// group that shares size, rotation, photo type and guides.
+class CSheet
+{
+public:
+    static constexpr int kMaxAreaCount = 50;
+    static constexpr TessmarkStrings::Id kAreaLimitMessage = TessmarkStrings::MaxAreasExceeded;
+    static constexpr double kDefaultScale = 0.25;
+    // Arrow keys move an area by this many paper pixels.
+    static constexpr int kNudgeStep = 2;
+    enum NudgeDirection { NudgeLeft = 0, NudgeRight = 1, NudgeUp = 2, NudgeDown = 3 };
+
+    CSheet();
+    ~CSheet();
+    CSheet(const CSheet &) = delete;
+    CSheet &operator=(const CSheet &) = delete;
+
+    void setPaperSize(QSize size) { m_paperSize = size; }
+    QSize paperSize() const { return m_paperSize; }
+    void setSafeRect(const CRect &rect) { m_safeRect = rect; }
+    CRect safeRect() const { return m_safeRect; }
+    // Pixels; raised to the next multiple of 4.
+    void setCutMargin(int margin);
+    int cutMargin() const { return m_cutMargin; }
+    void setFileInfo(bool on) { m_fileInfo = on; }
+    bool hasFileInfo() const { return m_fileInfo; }
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+
+    // View mapping: view = origin + paper x scale, origin = centring - scroll.
+    // A new scale recomputes every tracker rectangle; a new centring offset
+    // or scroll position moves them by the change of the origin.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+    void setCentringOffset(QPoint offset);
+    QPoint centringOffset() const { return m_centring; }
+    void setScrollPosition(QPoint position);
+    QPoint scrollPosition() const { return m_scroll; }
+    QPoint origin() const { return m_centring - m_scroll; }
+    void updateTrackerRect(CObjectArea &area) const;
+
+    // Lists by type code (1600, 1700, 1800, 1900). Out of range gives null or 0.
+    int areaCount(int type) const;
+    CObjectArea *area(int type, int index) const;
+    int totalAreaCount() const;
+    bool isFull() const { return totalAreaCount() >= kMaxAreaCount; }
+    const std::vector<std::unique_ptr<CImageArea>> &imageAreas() const { return m_imageAreas; }
+    const std::vector<std::unique_ptr<CTextArea>> &textAreas() const { return m_textAreas; }
+    const std::vector<std::unique_ptr<CEditableTextArea>> &editableTextAreas() const
+    {
+        return m_editableTextAreas;
+    }
+    const std::vector<std::unique_ptr<CLogoArea>> &logoAreas() const { return m_logoAreas; }
+
+    // A new area appended to its list; null when the sheet already holds the
+    // most areas it may (the caller shows kAreaLimitMessage).
+    CImageArea *addImageArea();
+    CTextArea *addTextArea();
+    CEditableTextArea *addEditableTextArea();
+    CLogoArea *addLogoArea();
+    // Destroys the area; false when the index is out of range.
+    bool removeArea(int type, int index);
+    // Moves the area to the head of its list and selects it; the head or null.
+    CObjectArea *selectArea(int type, int index);
+    void deselectAll();
+
+    // The paper in view pixels and the smallest side a photo may be dragged to
+    // (twice the cut margin plus 4 paper pixels, scaled).
+    CRect paperInView() const;
+    int minimumSide() const;
+    // Tracking rule: a move is pushed back onto the paper; a resize has each
+    // edge clamped to the paper and then at least minSide across.
+    static void constrainTrack(const CRect &paper, const CRect &last, int minSide, CRect &rect);
+    // A drawn rectangle normalised, clamped to the sheet and at least minSide across.
+    static CRect constrainRubberBand(CRect rect, const CRect &sheet, int minSide);
+
+    // A left press at a view point: the first area hit (file-information text
+    // while shown, editable text, logo, photo; each list from its head) goes
+    // to the head of its list, is selected and starts tracking under the
+    // tracking rule; every area tested before it is deselected. Null and
+    // everything deselected when nothing is hit.
+    CObjectArea *pressArea(QPoint point);
+    // After the track of a pressed area ended: takes a changed rectangle over
+    // into paper pixels, brings a photo's group in step, and deselects every
+    // other area. True when the sheet changed.
+    bool finishTrack(CObjectArea *area, bool changed);
+
+    // Turns the head area of the type to a rotation index; a quarter turn
+    // swaps its sides. The area stays on the paper. False without an area.
+    bool rotateArea(int type, int rotation);
+    // Moves the head area of the type by kNudgeStep, not off the paper.
+    // False when there is no area or it already touches that edge.
+    bool nudgeArea(int type, int direction);
+
+    // Group operations from a source photo to every other photo of its caption.
+    void syncGroupSizeAndRotation(const CImageArea &source);
+    void syncGroupOuterSize(const CImageArea &source);
+    void syncGroupGuides(const CImageArea &source);
+    void syncGroupPhotoType(const CImageArea &source);
+
+    // Index of the first photo whose outer rectangle overlaps a later one,
+    // or -1. Touching edges do not overlap.
+    int findOverlap() const;
+
+private:
+    template <typename Fn> void forEachArea(Fn fn) const;
+    void moveTrackers(QPoint oldOrigin);
+    // Pulls the rectangle back onto the paper (left, top, right, bottom).
+    void keepOnPaper(CRect &rect) const;
+    // Fits a rectangle of boundary b onto the paper as rotation and group size do.
+    void fitOnPaper(CRect &viewport, int boundary) const;
+
+    QSize m_paperSize { 0, 0 };
+    CRect m_safeRect;
+    double m_scale = kDefaultScale;
+    QPoint m_centring;
+    QPoint m_scroll;
+    int m_cutMargin = 0;
+    bool m_fileInfo = false;
+    bool m_modified = false;
+    std::vector<std::unique_ptr<CImageArea>> m_imageAreas;
+    std::vector<std::unique_ptr<CTextArea>> m_textAreas;
+    std::vector<std::unique_ptr<CEditableTextArea>> m_editableTextAreas;
+    std::vector<std::unique_ptr<CLogoArea>> m_logoAreas;
+};
