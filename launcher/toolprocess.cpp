@@ -1,11 +1,11 @@
 #include "toolprocess.h"
 
+#include "processwait.h"
+
 #include <QProcess>
 #include <QSocketNotifier>
 
 #include <cerrno>
-#include <signal.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -45,8 +45,7 @@ bool ToolProcess::start(
 
 void ToolProcess::watch()
 {
-#ifdef SYS_pidfd_open
-    m_pidfd = int(::syscall(SYS_pidfd_open, pid_t(m_pid), 0));
+    m_pidfd = openProcessFd(pid_t(m_pid));
     if (m_pidfd >= 0) {
         m_notifier = new QSocketNotifier(m_pidfd, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &ToolProcess::onEnded);
@@ -57,14 +56,12 @@ void ToolProcess::watch()
         QTimer::singleShot(0, this, &ToolProcess::onEnded);
         return;
     }
-#endif
     m_pollTimer.start();
 }
 
 void ToolProcess::poll()
 {
-    // EPERM: the process lives but belongs to another user.
-    if (::kill(pid_t(m_pid), 0) != 0 && errno == ESRCH)
+    if (!isProcessRunning(pid_t(m_pid)))
         onEnded();
 }
 

@@ -43,7 +43,7 @@ enum class Presence { Gone, Ended, Running };
 Presence presence(pid_t pid)
 {
     // EPERM: the process exists but belongs to another user.
-    if (::kill(pid, 0) != 0 && errno != EPERM)
+    if (pid < 1 || (::kill(pid, 0) != 0 && errno != EPERM))
         return Presence::Gone;
     return isZombie(pid) ? Presence::Ended : Presence::Running;
 }
@@ -73,8 +73,7 @@ ProcessWaitResult waitByPolling(pid_t pid, Clock::time_point deadline)
 // None when the kernel offers no pidfd for this process; then polling decides.
 std::optional<ProcessWaitResult> waitByPidfd(pid_t pid, Clock::time_point deadline)
 {
-#ifdef SYS_pidfd_open
-    const int fd = int(::syscall(SYS_pidfd_open, pid, 0));
+    const int fd = openProcessFd(pid);
     if (fd < 0)
         return errno == ESRCH ? std::optional(ProcessWaitResult::NoSuchProcess) : std::nullopt;
     std::optional<ProcessWaitResult> result;
@@ -94,14 +93,29 @@ std::optional<ProcessWaitResult> waitByPidfd(pid_t pid, Clock::time_point deadli
     }
     ::close(fd);
     return result;
-#else
-    Q_UNUSED(pid);
-    Q_UNUSED(deadline);
-    return std::nullopt;
-#endif
 }
 
 } // namespace
+
+int openProcessFd(pid_t pid)
+{
+    // 0 and negative ids name process groups or "all" to the kernel.
+    if (pid < 1) {
+        errno = ESRCH;
+        return -1;
+    }
+#ifdef SYS_pidfd_open
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+bool isProcessRunning(pid_t pid)
+{
+    return presence(pid) == Presence::Running;
+}
 
 ProcessWaitResult waitForProcess(pid_t pid, int timeoutMs, ProcessWaitMethod method)
 {
