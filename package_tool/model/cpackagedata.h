@@ -1,0 +1,66 @@
+#pragma once
+
+#include "cpackageitem.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class ProfileFile;
+
+// The package being edited: an ordered list of items (list order is print order
+// and file order) and whether it changed since it was loaded or saved.
+//
+// The package file is a Windows-1252 INI file with one section "print<n>" per
+// item, n counting from 1, keys "layout", "location", then "qty" only above 1 and
+// "logo" only when 0. Reading stops at the first missing section, at an unknown
+// location and after kMaxPackageItems sections.
+class CPackageData
+{
+public:
+    static constexpr int kMaxPackageItems = 99;
+
+    CPackageData() = default;
+    CPackageData(const CPackageData &) = delete;
+    CPackageData &operator=(const CPackageData &) = delete;
+    virtual ~CPackageData() = default;
+
+    // Replaces the list by the items of the file; true when it holds one at least.
+    // Leaves the modified flag alone.
+    virtual bool Read(const QString &path);
+    bool ReadBytes(const QByteArray &bytes);
+    // Writes the file whole to a temporary file and renames it into place, so a
+    // failed write leaves the previous file as it was. True only when every byte
+    // reached the file.
+    virtual bool Write(const QString &path) const;
+    // The file's bytes; false when an item cannot be written as a readable line
+    // (a name holding a line break), in which case the file must not be written.
+    bool WriteBytes(QByteArray &bytes) const;
+
+    int GetCount() const { return static_cast<int>(m_items.size()); }
+    CPackageItem *GetAt(int index) const;
+    bool Add(std::unique_ptr<CPackageItem> item);
+    bool RemoveAt(int index);
+    bool RemoveAll();
+    // Inserts after the item at index when after is set, else before it.
+    bool InsertAt(int index, std::unique_ptr<CPackageItem> item, bool after);
+    // Takes the item out of the list without destroying it.
+    std::unique_ptr<CPackageItem> DetachAt(int index);
+
+    void SetModified(bool modified) { m_modified = modified; }
+    bool IsModified() const { return m_modified; }
+
+    // Sections of the last file read that reading did not reach (after a gap,
+    // beyond print99, from an unknown location on, or of other names). Saving
+    // drops them, so the operator must hear about them.
+    int unreadSectionCount() const { return m_unreadSections; }
+
+private:
+    void readProfile(const ProfileFile &profile);
+
+    std::vector<std::unique_ptr<CPackageItem>> m_items;
+    bool m_modified = false;
+    int m_unreadSections = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class CPackageData;
+
+// One entry of a package: a template, where it lives, how many prints and
+// whether the logo is printed. Every setter marks the owning package modified.
+class CPackageItem
+{
+public:
+    enum Location { PreInstalled = 1, Custom = 2 };
+
+    CPackageItem() = default;
+    CPackageItem(const CPackageItem &other);
+    CPackageItem &operator=(const CPackageItem &other);
+    virtual ~CPackageItem() = default;
+
+    // The owner is not copied: a copy belongs to nobody until added.
+    virtual void SetOwner(CPackageData *owner) { m_owner = owner; }
+    virtual void SetTemplateName(const QString &name);
+    virtual QString GetTemplateName() const { return m_templateName; }
+    virtual void SetLocation(int location);
+    virtual int GetLocation() const { return m_location; }
+    virtual void SetQuantity(int quantity);
+    virtual int GetQuantity() const { return m_quantity; }
+    virtual void SetLogo(int logo);
+    virtual int GetLogo() const { return m_logo; }
+
+    // The pre-installed "Full bleed" template is shown as "Full bleed print".
+    virtual QString ToDisplayName() const;
+    virtual QString FromDisplayName(const QString &text) const;
+    static QString ToDisplayName(const QString &name, int location);
+    static QString FromDisplayName(const QString &text, int location);
+
+protected:
+    virtual void NotifyOwner();
+
+private:
+    QString m_templateName;
+    int m_location = PreInstalled;
+    int m_quantity = 1;
+    int m_logo = 1; // 0: no logo; any other value: logo
+    CPackageData *m_owner = nullptr;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One paper of a printer's package entry: its size name and the names of the
+// templates pre-installed in the printer for it, in configuration order.
+class CPackagePaperInfo
+{
+public:
+    virtual ~CPackagePaperInfo() = default;
+    virtual void SetName(const QString &name) { m_name = name; }
+    virtual QString GetName() const { return m_name; }
+    virtual void AddTemplateName(const QString &name) { m_templateNames.append(name); }
+    // Empty for an index out of range.
+    virtual QString GetTemplateName(int index) const { return m_templateNames.value(index); }
+    virtual int GetTemplateCount() const { return static_cast<int>(m_templateNames.size()); }
+
+private:
+    QString m_name;
+    QStringList m_templateNames;
+};
