@@ -8,6 +8,8 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -44,6 +46,29 @@ public:
     int cutMargin() const { return m_cutMargin; }
     void setFileInfo(bool on) { m_fileInfo = on; }
     bool hasFileInfo() const { return m_fileInfo; }
+
+    // Settings kept with the areas in the template file.
+    // Id of the paper entry the sheet is made for; 0 means none.
+    void setRibbon(int id) { m_ribbon = id; }
+    int ribbon() const { return m_ribbon; }
+    // Template name: the file's base name.
+    void setName(const QString &name) { m_name = name; }
+    QString name() const { return m_name; }
+    void setTrimMark(bool on) { m_trimMark = on; }
+    bool trimMark() const { return m_trimMark; }
+    // Pixels.
+    void setTrimMarkLength(int length) { m_trimMarkLength = length; }
+    int trimMarkLength() const { return m_trimMarkLength; }
+    // Generate the thumbnail when saving.
+    void setAutoThumbnail(bool on) { m_autoThumbnail = on; }
+    bool autoThumbnail() const { return m_autoThumbnail; }
+    // Draw the thumbnail text on a generated thumbnail.
+    void setThumbnailTextFlag(bool on) { m_thumbnailText = on; }
+    bool thumbnailTextFlag() const { return m_thumbnailText; }
+    // Full paths of the logo files that belong to the opened template.
+    void setLogoFiles(const QStringList &paths) { m_logoFiles = paths; }
+    void addLogoFile(const QString &path) { m_logoFiles.append(path); }
+    QStringList logoFiles() const { return m_logoFiles; }
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
 
@@ -138,6 +163,13 @@ private:
     int m_cutMargin = 0;
     bool m_fileInfo = false;
     bool m_modified = false;
+    int m_ribbon = 0;
+    QString m_name;
+    bool m_trimMark = false;
+    int m_trimMarkLength = 0;
+    bool m_autoThumbnail = false;
+    bool m_thumbnailText = false;
+    QStringList m_logoFiles;
     std::vector<std::unique_ptr<CImageArea>> m_imageAreas;
     std::vector<std::unique_ptr<CTextArea>> m_textAreas;
     std::vector<std::unique_ptr<CEditableTextArea>> m_editableTextAreas;

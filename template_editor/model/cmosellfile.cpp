@@ -1,0 +1,732 @@
+#include "cmosellfile.h"
+
+#include "ansicodec.h"
+#include "cfilenameedit.h"
+#include "cidphotoconfiginfo.h"
+#include "cprinterinfo.h"
+#include "csheet.h"
+#include "leadingnumber.h"
+#include "profilefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Section and key names of the file.
+const QString kSheetSection = QStringLiteral("sheet");
+const QString kKeyName = QStringLiteral("name");
+const QString kKeyObject = QStringLiteral("object");
+const QString kKeyRibbon = QStringLiteral("ribbon");
+const QString kKeyTrimMark = QStringLiteral("trim_mark");
+const QString kKeyTrimMarkLength = QStringLiteral("trim_mark_len");
+const QString kKeyCutMargin = QStringLiteral("cut_mergin");
+const QString kKeyType = QStringLiteral("type");
+const QString kKeyEmptyColor = QStringLiteral("emptycolor");
+const QString kKeyCaption = QStringLiteral("caption");
+const QString kKeyBoundary = QStringLiteral("boundary");
+const QString kKeyRotation = QStringLiteral("rot");
+const QString kKeyViewport = QStringLiteral("viewport");
+const QString kKeyResize = QStringLiteral("resize");
+const QString kKeyHeadLine = QStringLiteral("headline");
+const QString kKeyFaceSize = QStringLiteral("facesize");
+const QString kKeyPhotoType = QStringLiteral("photo_type");
+const QString kKeyCopyPlace = QStringLiteral("copyplace");
+const QString kKeyFileName = QStringLiteral("filename");
+const QString kKeyLine1 = QStringLiteral("line1");
+
+// The boundary key is always written as 1 and never read back.
+constexpr int kBoundaryFlag = 1;
+// Text of a file-information or editable area that has none of its own.
+const QString kDefaultText = QStringLiteral("TEXT");
+// Default trim mark: 3 mm at the printer's resolution.
+constexpr double kDefaultTrimMarkMm = 3.0;
+constexpr double kMmPerInch = 25.4;
+// Coordinates and margins beyond this many pixels (metres of paper) only come
+// from damaged files; refusing them keeps every later sum inside int.
+constexpr int kMaxCoordinate = 1 << 20;
+// Images in the template's folder that belong to no template file are removed on save.
+const QStringList kImageSuffixes { QStringLiteral("bmp"), QStringLiteral("jpg"),
+    QStringLiteral("jpe"), QStringLiteral("jpeg") };
+constexpr qint64 kCopyChunk = 64 * 1024;
+
+QString areaSection(int index)
+{
+    return QStringLiteral("o%1").arg(index);
+}
+
+// ---- reading ----------------------------------------------------------
+
+std::optional<QByteArray> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // One byte more than allowed tells a too large file from one of exactly the limit.
+    QByteArray bytes = file.read(CMosellFile::kMaxFileSize + 1);
+    if (bytes.size() > CMosellFile::kMaxFileSize || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// Numbers of a rectangle or colour are taken from the end: the text after the
+// last comma, blanks removed, then that part is cut off.
+int takeLastNumber(QString &text)
+{
+    const qsizetype comma = text.lastIndexOf(u',');
+    QString part = comma < 0 ? text : text.mid(comma + 1);
+    text.truncate(comma < 0 ? 0 : comma);
+    part.remove(u' ');
+    return part.isEmpty() ? 0 : leadingNumber(part);
+}
+
+struct FileRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+FileRect parseRect(QString text)
+{
+    FileRect r;
+    r.height = takeLastNumber(text);
+    r.width = takeLastNumber(text);
+    r.top = takeLastNumber(text);
+    r.left = takeLastNumber(text);
+    return r;
+}
+
+CColor parseColor(QString text)
+{
+    const int blue = takeLastNumber(text);
+    const int green = takeLastNumber(text);
+    const int red = takeLastNumber(text);
+    return CColor(red, green, blue);
+}
+
+bool inRange(int value)
+{
+    return value >= -kMaxCoordinate && value <= kMaxCoordinate;
+}
+
+bool isSaneRect(const FileRect &r)
+{
+    return inRange(r.left) && inRange(r.top) && inRange(r.width) && inRange(r.height);
+}
+
+bool isValidCaption(const QString &caption)
+{
+    return !caption.isEmpty() && caption.size() <= CMosellFile::kMaxCaptionLength;
+}
+
+// The parts of an area section that decide how the others are read.
+struct SectionHead
+{
+    int type = 0;
+    QString viewport;
+};
+
+// Heads of the sections o0, o1, ... up to count or the first section without
+// a viewport, and never more than a sheet can hold plus one: a file cannot
+// make the reader walk further than the sections it really has.
+std::vector<SectionHead> readHeads(const ProfileFile &profile, int count)
+{
+    std::vector<SectionHead> heads;
+    const int limit = std::min(count, CSheet::kMaxAreaCount + 1);
+    for (int i = 0; i < limit; ++i) {
+        const QString section = areaSection(i);
+        SectionHead head { profile.readInt(section, kKeyType, 0),
+            profile.readString(section, kKeyViewport) };
+        if (head.viewport.isEmpty())
+            break;
+        heads.push_back(head);
+    }
+    return heads;
+}
+
+// Index of the photo section whose viewport text equals place exactly, or -1.
+int findPhotoSection(const std::vector<SectionHead> &heads, const QString &place)
+{
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        if (heads[i].type == CObjectArea::kTypeImage && heads[i].viewport == place)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int saturatedSum(int a, int b)
+{
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
+}
+
+int scaledPixels(double scale, int value)
+{
+    return static_cast<int>(
+        std::clamp(std::trunc(scale * value), double(INT_MIN), double(INT_MAX)));
+}
+
+// Paper rectangle, rotation and the tracker rectangle at the sheet's scale and origin.
+void placeArea(CObjectArea &area, const FileRect &r, int rotation, const CSheet &sheet)
+{
+    area.SetPaperRect(r.left, r.top, saturatedSum(r.left, r.width), saturatedSum(r.top, r.height));
+    area.SetRotation(rotation);
+    const double s = sheet.scale();
+    const int left = sheet.origin().x() + scaledPixels(s, r.left);
+    const int top = sheet.origin().y() + scaledPixels(s, r.top);
+    area.SetTrackerRect(
+        left, top, left + scaledPixels(s, r.width), top + scaledPixels(s, r.height));
+}
+
+// ---- writing ----------------------------------------------------------
+
+// A value is one line: a line break or NUL inside it would end the line early
+// and let the rest be read as other keys or sections.
+QString oneLine(QString value)
+{
+    for (QChar &c : value) {
+        if (c == u'\r' || c == u'\n' || c == QChar(0))
+            c = u' ';
+    }
+    return value;
+}
+
+QString rectText(const CRect &r)
+{
+    const qint64 width = qint64(r.right) - r.left;
+    const qint64 height = qint64(r.bottom) - r.top;
+    return QStringLiteral("%1,%2,%3,%4").arg(r.left).arg(r.top).arg(width).arg(height);
+}
+
+QString colorText(const CColor &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.GetRed()).arg(c.GetGreen()).arg(c.GetBlue());
+}
+
+class TextBuilder
+{
+public:
+    void section(const QString &name)
+    {
+        if (!m_text.isEmpty())
+            m_text += QStringLiteral("\r\n");
+        m_text += u'[' + name + QStringLiteral("]\r\n");
+    }
+    void key(const QString &key, const QString &value)
+    {
+        m_text += key + u'=' + oneLine(value) + QStringLiteral("\r\n");
+    }
+    void key(const QString &key, qint64 value) { this->key(key, QString::number(value)); }
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// Squared distance of the photo's top-left corner from the paper's origin, at
+// the sheet's scale but without the view's centring and scrolling, so the same
+// sheet is written the same way whatever the window shows.
+quint64 cornerDistance(const CImageArea &photo, double scale)
+{
+    const CRect p = photo.GetPaperRect();
+    const qint64 x = scaledPixels(scale, p.left);
+    const qint64 y = scaledPixels(scale, p.top);
+    return quint64(x * x) + quint64(y * y);
+}
+
+// Photos ordered for writing: one representative per caption first (the one
+// nearest the origin, the earlier on a tie), the representatives ordered by
+// that distance, then the other photos. g receives the number of groups.
+std::vector<const CImageArea *> orderPhotos(const CSheet &sheet, int &g)
+{
+    std::vector<const CImageArea *> photos;
+    for (const auto &photo : sheet.imageAreas())
+        photos.push_back(photo.get());
+    const int n = static_cast<int>(photos.size());
+
+    QStringList captions;
+    for (const CImageArea *photo : photos) {
+        if (!captions.contains(photo->GetCaption()))
+            captions.append(photo->GetCaption());
+    }
+    g = static_cast<int>(captions.size());
+
+    // The first photo of each caption moved up behind the previous one.
+    for (int k = 0; k + 1 < g; ++k) {
+        QStringList seen;
+        for (int i = 0; i <= k; ++i)
+            seen.append(photos[i]->GetCaption());
+        for (int j = k + 1; j < n; ++j) {
+            if (!seen.contains(photos[j]->GetCaption())) {
+                std::rotate(photos.begin() + k + 1, photos.begin() + j, photos.begin() + j + 1);
+                break;
+            }
+        }
+    }
+
+    const double s = sheet.scale();
+    const auto farther = [s](const CImageArea *a, const CImageArea *b) {
+        return cornerDistance(*a, s) > cornerDistance(*b, s);
+    };
+    for (int k = 0; k < g; ++k) {
+        for (int j = g; j < n; ++j) {
+            if (photos[j]->GetCaption() == photos[k]->GetCaption() && farther(photos[k], photos[j]))
+                std::swap(photos[k], photos[j]);
+        }
+    }
+    for (int k = 0; k + 1 < g; ++k) {
+        for (int j = k + 1; j < g; ++j) {
+            if (farther(photos[k], photos[j]))
+                std::swap(photos[k], photos[j]);
+        }
+    }
+    return photos;
+}
+
+struct Plan
+{
+    QString text;
+    QStringList logoSources; // full paths of the logo files written, in order
+};
+
+Plan makePlan(const CSheet &sheet, const QString &name)
+{
+    int g = 0;
+    const std::vector<const CImageArea *> photos = orderPhotos(sheet, g);
+    const int n = static_cast<int>(photos.size());
+
+    std::vector<const CLogoArea *> logos;
+    Plan plan;
+    for (const auto &logo : sheet.logoAreas()) {
+        const QFileInfo source(logo->GetFileName());
+        if (source.fileName().isEmpty() || !source.isFile())
+            continue;
+        logos.push_back(logo.get());
+        plan.logoSources.append(source.absoluteFilePath());
+    }
+    const qsizetype textCount = sheet.hasFileInfo() ? sheet.textAreas().size() : 0;
+    // Only the sections really written are counted: a vanished logo is left out.
+    const qint64 written
+        = n + textCount + qsizetype(logos.size()) + sheet.editableTextAreas().size();
+
+    TextBuilder out;
+    out.section(kSheetSection);
+    out.key(kKeyName, name);
+    out.key(kKeyObject, written);
+    out.key(kKeyRibbon, sheet.ribbon());
+    out.key(kKeyTrimMark, sheet.trimMark() ? 1 : 0);
+    out.key(kKeyTrimMarkLength, sheet.trimMarkLength());
+    out.key(kKeyCutMargin, sheet.cutMargin());
+
+    int index = 0;
+    for (int k = 0; k < g; ++k) {
+        const CImageArea &photo = *photos[k];
+        out.section(areaSection(index++));
+        out.key(kKeyType, CObjectArea::kTypeImage);
+        out.key(kKeyEmptyColor, colorText(photo.GetEmptyColor()));
+        out.key(kKeyCaption, photo.GetCaption());
+        out.key(kKeyBoundary, kBoundaryFlag);
+        out.key(kKeyRotation, photo.GetRotation());
+        out.key(kKeyViewport, rectText(photo.GetPaperRect()));
+        out.key(kKeyResize, photo.GetResize());
+        out.key(kKeyHeadLine, photo.GetHeadLine());
+        out.key(kKeyFaceSize, photo.GetFaceSize());
+        out.key(kKeyPhotoType, photo.GetPhotoType());
+    }
+    for (int j = g; j < n; ++j) {
+        const CImageArea &copy = *photos[j];
+        const auto representative = std::find_if(photos.begin(), photos.begin() + g,
+            [&copy](const CImageArea *p) { return p->GetCaption() == copy.GetCaption(); });
+        out.section(areaSection(index++));
+        out.key(kKeyType, CObjectArea::kTypeImageCopy);
+        out.key(kKeyCopyPlace, rectText((*representative)->GetPaperRect()));
+        out.key(kKeyViewport, rectText(copy.GetPaperRect()));
+    }
+    if (sheet.hasFileInfo()) {
+        for (const auto &text : sheet.textAreas()) {
+            out.section(areaSection(index++));
+            out.key(kKeyType, CObjectArea::kTypeText);
+            out.key(kKeyViewport, rectText(text->GetPaperRect()));
+            out.key(kKeyRotation, text->GetRotation());
+        }
+    }
+    for (const CLogoArea *logo : logos) {
+        out.section(areaSection(index++));
+        out.key(kKeyType, CObjectArea::kTypeLogo);
+        out.key(kKeyViewport, rectText(logo->GetPaperRect()));
+        out.key(kKeyRotation, logo->GetRotation());
+        out.key(kKeyFileName, QFileInfo(logo->GetFileName()).fileName());
+    }
+    for (const auto &editable : sheet.editableTextAreas()) {
+        out.section(areaSection(index++));
+        out.key(kKeyType, CObjectArea::kTypeEditableText);
+        out.key(kKeyViewport, rectText(editable->GetPaperRect()));
+        out.key(kKeyRotation, editable->GetRotation());
+        out.key(kKeyLine1, editable->GetCaption());
+    }
+    plan.text = out.text();
+    return plan;
+}
+
+bool writeAll(QSaveFile &file, const QByteArray &bytes)
+{
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool copyInto(QSaveFile &file, const QString &source)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kCopyChunk);
+        if (chunk.isEmpty() || file.write(chunk) != chunk.size())
+            return false;
+    }
+    return in.error() == QFileDevice::NoError;
+}
+
+bool containsPath(const QStringList &paths, const QString &path)
+{
+    return paths.contains(path, Qt::CaseInsensitive);
+}
+
+// Deletes the images of the template's folder that no file of the template
+// uses. Only a folder laid out as <name>/<pixel size>/<name>.ini is cleaned,
+// so a template saved into some other folder never costs its owner pictures.
+void cleanFolder(const QDir &folder, const QString &name, const QStringList &keep)
+{
+    const QString parentName = QFileInfo(folder.absolutePath()).absoluteDir().dirName();
+    if (parentName.compare(name, Qt::CaseInsensitive) != 0)
+        return;
+    const QFileInfoList entries
+        = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (!kImageSuffixes.contains(entry.suffix(), Qt::CaseInsensitive))
+            continue;
+        if (!containsPath(keep, entry.absoluteFilePath()))
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+
+} // namespace
+
+CMosellFile::~CMosellFile() = default;
+
+QString CMosellFile::templateName(const QString &path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+QString CMosellFile::thumbnailPath(const QString &templatePath)
+{
+    const qsizetype dot = templatePath.lastIndexOf(u'.');
+    const qsizetype slash = templatePath.lastIndexOf(u'/');
+    if (dot < 0 || dot < slash)
+        return templatePath + u'.' + kThumbnailExtension;
+    return templatePath.left(dot + 1) + kThumbnailExtension;
+}
+
+QString CMosellFile::templatePath(const QString &idPhotoFolder, const QString &category,
+    const QString &paperFolder, const QString &name, const QString &pixelSizeFolder)
+{
+    QString base = idPhotoFolder;
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return base + category + u'/' + paperFolder + u'/' + name + u'/' + pixelSizeFolder + u'/' + name
+        + u'.' + kTemplateExtension;
+}
+
+QString CMosellFile::pixelSizeFolderName(
+    const CPaperInfo &paper, int paperIndex, const CIdPhotoPrtInfo *idPhotoPrinter)
+{
+    if (idPhotoPrinter) {
+        if (const CIdPhotoPaperInfo *idPaper = idPhotoPrinter->GetPaper(paperIndex))
+            return idPaper->GetPixelSize();
+    }
+    return QStringLiteral("%1x%2").arg(paper.GetPixelWidth()).arg(paper.GetPixelHeight());
+}
+
+bool CMosellFile::Validate(const QString &path) const
+{
+    const std::optional<QByteArray> bytes = readFile(path);
+    return bytes && validateBytes(*bytes, QFileInfo(path).fileName());
+}
+
+bool CMosellFile::validateBytes(const QByteArray &bytes, const QString &fileName) const
+{
+    if (bytes.size() > kMaxFileSize)
+        return false;
+    const ProfileFile profile = ProfileFile::fromBytes(bytes);
+    if (profile.readString(kSheetSection, kKeyName)
+            .compare(templateName(fileName), Qt::CaseInsensitive)
+        != 0)
+        return false;
+    if (profile.readInt(kSheetSection, kKeyRibbon, 0) == 0)
+        return false;
+    if (!inRange(profile.readInt(kSheetSection, kKeyCutMargin, 0)))
+        return false;
+    const int count = profile.readInt(kSheetSection, kKeyObject, 0);
+    // A file with more areas than a sheet holds could never be read completely.
+    if (count > CSheet::kMaxAreaCount)
+        return false;
+    const std::vector<SectionHead> heads = readHeads(profile, count);
+    if (static_cast<int>(heads.size()) < std::max(count, 0))
+        return false; // a section is missing or has no viewport
+
+    const auto photoSectionOk = [&](const QString &section) {
+        return !profile.readString(section, kKeyEmptyColor).isEmpty()
+            && isValidCaption(profile.readString(section, kKeyCaption))
+            && IsValidRotation(profile.readInt(section, kKeyRotation, 0));
+    };
+    for (int i = 0; i < count; ++i) {
+        const QString section = areaSection(i);
+        if (!isSaneRect(parseRect(heads[i].viewport)))
+            return false;
+        const bool rotationOk = IsValidRotation(profile.readInt(section, kKeyRotation, 0));
+        switch (heads[i].type) {
+        case CObjectArea::kTypeImage:
+            if (!photoSectionOk(section))
+                return false;
+            break;
+        case CObjectArea::kTypeImageCopy: {
+            const int source = findPhotoSection(heads, profile.readString(section, kKeyCopyPlace));
+            if (source < 0 || !photoSectionOk(areaSection(source)))
+                return false;
+            break;
+        }
+        case CObjectArea::kTypeText:
+            if (!rotationOk)
+                return false;
+            break;
+        case CObjectArea::kTypeEditableText:
+            if (!rotationOk || profile.readString(section, kKeyLine1).isEmpty())
+                return false;
+            break;
+        case CObjectArea::kTypeLogo:
+            if (!rotationOk || profile.readString(section, kKeyFileName).isEmpty())
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CMosellFile::Read(const QString &path, CSheet &sheet, const ReadContext &context) const
+{
+    const std::optional<QByteArray> bytes = readFile(path);
+    return bytes && readBytes(*bytes, path, sheet, context);
+}
+
+bool CMosellFile::readBytes(
+    const QByteArray &bytes, const QString &path, CSheet &sheet, const ReadContext &context) const
+{
+    if (bytes.size() > kMaxFileSize)
+        return false;
+    const ProfileFile profile = ProfileFile::fromBytes(bytes);
+    const int count = profile.readInt(kSheetSection, kKeyObject, 0);
+    const int ribbon = profile.readInt(kSheetSection, kKeyRibbon, 0);
+    if (ribbon == 0)
+        return false;
+    sheet.setRibbon(ribbon);
+    sheet.setTrimMark(profile.readInt(kSheetSection, kKeyTrimMark, 0) != 0);
+    const int dpi = context.printer ? context.printer->GetDpi() : 0;
+    int trimLength = profile.readInt(kSheetSection, kKeyTrimMarkLength, 0);
+    if (trimLength == 0)
+        trimLength = static_cast<int>(dpi * kDefaultTrimMarkMm / kMmPerInch);
+    sheet.setTrimMarkLength(trimLength);
+    const int cutMargin = profile.readInt(kSheetSection, kKeyCutMargin, 0);
+    if (!inRange(cutMargin))
+        return false;
+    sheet.setCutMargin(cutMargin);
+    sheet.setName(templateName(path));
+    sheet.setFileInfo(false);
+    sheet.setLogoFiles({});
+    // The thumbnail is the document's to load; a read sheet generates a new one on save.
+    sheet.setAutoThumbnail(true);
+    sheet.setThumbnailTextFlag(false);
+
+    // File-information texts come from the configuration of the sheet's paper.
+    QString paperSize;
+    if (context.printer) {
+        if (const CPaperInfo *paper = context.printer->FindPaperById(ribbon))
+            paperSize = paper->GetSize();
+    }
+    const int configTextCount
+        = context.idPhotoConfig ? context.idPhotoConfig->GetTextAreaCount(paperSize) : 0;
+    const QString folder = QFileInfo(path).absolutePath();
+
+    const std::vector<SectionHead> heads = readHeads(profile, count);
+    CColor color; // a photo section without a colour keeps the previous one
+    int textSections = 0;
+    for (int i = 0; i < count; ++i) {
+        // A missing section, or one past what a sheet holds, ends reading.
+        if (i >= static_cast<int>(heads.size()))
+            return false;
+        const QString section = areaSection(i);
+        const FileRect rect = parseRect(heads[i].viewport);
+        if (!isSaneRect(rect))
+            return false;
+        const int rotation = profile.readInt(section, kKeyRotation, 0);
+
+        CObjectArea *area = nullptr;
+        QString caption;
+        switch (heads[i].type) {
+        case CObjectArea::kTypeImage:
+        case CObjectArea::kTypeImageCopy: {
+            QString photoSection = section;
+            if (heads[i].type == CObjectArea::kTypeImageCopy) {
+                const int source
+                    = findPhotoSection(heads, profile.readString(section, kKeyCopyPlace));
+                if (source < 0)
+                    return false;
+                photoSection = areaSection(source);
+                if (profile.readString(photoSection, kKeyEmptyColor).isEmpty())
+                    return false;
+            }
+            const QString colorValue = profile.readString(photoSection, kKeyEmptyColor);
+            if (!colorValue.isEmpty())
+                color = parseColor(colorValue);
+            CImageArea *photo = sheet.addImageArea();
+            if (!photo)
+                return false;
+            photo->SetEmptyColor(color);
+            photo->SetResize(profile.readInt(photoSection, kKeyResize, CImageArea::kDefaultResize));
+            photo->SetPhotoType(profile.readInt(photoSection, kKeyPhotoType, CImageArea::kIdPhoto));
+            photo->SetHeadLine(profile.readInt(photoSection, kKeyHeadLine, 0));
+            photo->SetFaceSize(profile.readInt(photoSection, kKeyFaceSize, rect.height));
+            photo->SetBoundary(sheet.cutMargin());
+            caption = profile.readString(photoSection, kKeyCaption);
+            placeArea(*photo, rect, profile.readInt(photoSection, kKeyRotation, 0), sheet);
+            photo->SetCaption(caption);
+            continue;
+        }
+        case CObjectArea::kTypeText: {
+            caption = kDefaultText;
+            if (configTextCount > 0) {
+                if (const TextAreaInfo *info
+                    = context.idPhotoConfig->GetTextArea(paperSize, textSections % configTextCount))
+                    caption = info->text;
+            }
+            ++textSections;
+            area = sheet.addTextArea();
+            if (area)
+                sheet.setFileInfo(true);
+            break;
+        }
+        case CObjectArea::kTypeEditableText:
+            caption = profile.readString(section, kKeyLine1, kDefaultText);
+            area = sheet.addEditableTextArea();
+            break;
+        case CObjectArea::kTypeLogo: {
+            caption = profile.readString(section, kKeyFileName);
+            CLogoArea *logo = sheet.addLogoArea();
+            if (logo) {
+                const QString logoPath = folder + u'/' + caption;
+                sheet.addLogoFile(logoPath);
+                logo->SetFileName(logoPath);
+                if (context.loadLogo)
+                    context.loadLogo(*logo);
+            }
+            area = logo;
+            break;
+        }
+        default:
+            return false;
+        }
+        if (!area)
+            return false;
+        area->SetCaption(caption);
+        placeArea(*area, rect, rotation, sheet);
+    }
+
+    // A sheet saved without file information still gets the paper's text
+    // boxes, shown only once the flag is turned on.
+    if (textSections == 0) {
+        for (int k = 0; k < configTextCount; ++k) {
+            const TextAreaInfo *info = context.idPhotoConfig->GetTextArea(paperSize, k);
+            CTextArea *text = info ? sheet.addTextArea() : nullptr;
+            if (!text)
+                break;
+            const CRect &r = info->rect;
+            placeArea(*text, { r.left, r.top, r.Width(), r.Height() }, info->rotate, sheet);
+            text->SetCaption(info->text);
+        }
+    }
+    return true;
+}
+
+QByteArray CMosellFile::toBytes(const CSheet &sheet, const QString &name)
+{
+    return AnsiCodec::fromUnicode(makePlan(sheet, name).text) + '\0';
+}
+
+bool CMosellFile::Write(const QString &path, const CSheet &sheet, const QByteArray &thumbnail) const
+{
+    const QString name = templateName(path);
+    if (!CFileNameEdit::IsAcceptableName(name))
+        return false;
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    if (!folder.exists())
+        return false;
+    const Plan plan = makePlan(sheet, name);
+    const QString templateFile = target.absoluteFilePath();
+    const QString thumbnailFile = thumbnailPath(templateFile);
+
+    // Every new file is written beside its old one first; the old files are
+    // replaced only when all of them were written, the template file last, so
+    // a failure leaves the previous template as it was.
+    struct Staged
+    {
+        QString path;
+        std::unique_ptr<QSaveFile> file;
+    };
+    std::vector<Staged> staged;
+    QStringList keep { templateFile, thumbnailFile };
+    for (const QString &source : plan.logoSources) {
+        const QString copy = folder.absoluteFilePath(QFileInfo(source).fileName());
+        keep.append(copy);
+        // A logo already lying in the template's folder is its own copy.
+        if (QFileInfo(copy).exists()
+            && QFileInfo(copy).canonicalFilePath() == QFileInfo(source).canonicalFilePath())
+            continue;
+        // Two logos of the same file name: the later one wins, as copying in turn would.
+        std::erase_if(staged, [&copy](const Staged &s) { return s.path == copy; });
+        auto file = std::make_unique<QSaveFile>(copy);
+        if (!copyInto(*file, source))
+            return false;
+        staged.push_back({ copy, std::move(file) });
+    }
+    if (sheet.autoThumbnail() && !thumbnail.isEmpty()) {
+        auto file = std::make_unique<QSaveFile>(thumbnailFile);
+        if (!writeAll(*file, thumbnail))
+            return false;
+        staged.push_back({ thumbnailFile, std::move(file) });
+    }
+    auto file = std::make_unique<QSaveFile>(templateFile);
+    if (!writeAll(*file, AnsiCodec::fromUnicode(plan.text) + '\0'))
+        return false;
+    staged.push_back({ templateFile, std::move(file) });
+
+    for (Staged &s : staged) {
+        if (!s.file->commit())
+            return false;
+    }
+    cleanFolder(folder, name, keep);
+    return true;
+}
