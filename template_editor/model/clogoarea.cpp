@@ -1,5 +1,7 @@
 #include "clogoarea.h"
 
+#include "logoimagecheck.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -14,6 +16,17 @@ CLogoArea::CLogoArea()
 const QImage &CLogoArea::GetBitmap() const
 {
     return m_image.isNull() ? m_placeholder : m_image;
+}
+
+int CLogoArea::LoadImage()
+{
+    setLoadedImage(QImage(), 0, 0);
+    const LogoImageCheck::Outcome outcome = LogoImageCheck::load(m_fileName);
+    if (outcome.result == LogoImageCheck::kAccepted)
+        setLoadedImage(outcome.shown, outcome.fileSize.width(), outcome.fileSize.height());
+    else
+        m_fileName.clear();
+    return outcome.result;
 }
 
 void CLogoArea::setLoadedImage(const QImage &image, int imageWidth, int imageHeight)

@@ -13,6 +13,10 @@ public:
 
     CLogoArea();
 
+    // Loads and checks the image file named by the file name; the result is
+    // a LogoImageCheck::Result. On any refusal the placeholder comes back and
+    // the file name is emptied.
+    virtual int LoadImage();
     // The loaded image, or the placeholder while none is loaded.
     virtual const QImage &GetBitmap() const;
     virtual void SetFileName(const QString &fileName) { m_fileName = fileName; }
