@@ -1,6 +1,7 @@
 #include "cmosellfile.h"
 
 #include "ansicodec.h"
+#include "cdib.h"
 #include "cfilenameedit.h"
 #include "cidphotoconfiginfo.h"
 #include "cprinterinfo.h"
@@ -556,9 +557,6 @@ bool CMosellFile::readBytes(
     sheet.setName(templateName(path));
     sheet.setFileInfo(false);
     sheet.setLogoFiles({});
-    // The thumbnail is the document's to load; a read sheet generates a new one on save.
-    sheet.setAutoThumbnail(true);
-    sheet.setThumbnailTextFlag(false);
 
     // File-information texts come from the configuration of the sheet's paper.
     QString paperSize;
@@ -667,6 +665,14 @@ bool CMosellFile::readBytes(
             text->SetCaption(info->text);
         }
     }
+
+    // A thumbnail that cannot be read leaves the sheet without one.
+    auto thumbnail = std::make_unique<CDib>();
+    if (!thumbnail->Load(thumbnailPath(path)))
+        thumbnail.reset();
+    sheet.setThumbnail(std::move(thumbnail));
+    sheet.setAutoThumbnail(true);
+    sheet.setThumbnailTextFlag(false);
     return true;
 }
 
@@ -675,7 +681,8 @@ QByteArray CMosellFile::toBytes(const CSheet &sheet, const QString &name)
     return AnsiCodec::fromUnicode(makePlan(sheet, name).text) + '\0';
 }
 
-bool CMosellFile::Write(const QString &path, const CSheet &sheet, const QByteArray &thumbnail) const
+bool CMosellFile::Write(
+    const QString &path, const CSheet &sheet, const CDib *generatedThumbnail) const
 {
     const QString name = templateName(path);
     if (!CFileNameEdit::IsAcceptableName(name))
@@ -712,7 +719,10 @@ bool CMosellFile::Write(const QString &path, const CSheet &sheet, const QByteArr
             return false;
         staged.push_back({ copy, std::move(file) });
     }
-    if (sheet.autoThumbnail() && !thumbnail.isEmpty()) {
+    const QByteArray thumbnail = sheet.autoThumbnail() && generatedThumbnail
+        ? generatedThumbnail->toBytes()
+        : QByteArray();
+    if (!thumbnail.isEmpty()) {
         auto file = std::make_unique<QSaveFile>(thumbnailFile);
         if (!writeAll(*file, thumbnail))
             return false;

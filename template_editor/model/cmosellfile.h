@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class CDib;
 class CIdPhotoConfigInfo;
 class CIdPhotoPrtInfo;
 class CLogoArea;
@@ -53,20 +54,21 @@ public:
     // The same check on the bytes of a file called fileName.
     bool validateBytes(const QByteArray &bytes, const QString &fileName) const;
 
-    // Fills an empty sheet from the file. False when a section cannot be
-    // read; the areas made before it stay in the sheet.
+    // Fills an empty sheet from the file and its thumbnail. False when a
+    // section cannot be read; the areas made before it stay in the sheet.
     bool Read(const QString &path, CSheet &sheet, const ReadContext &context) const;
     // The same from bytes; path only places the template's folder and name.
     bool readBytes(const QByteArray &bytes, const QString &path, CSheet &sheet,
         const ReadContext &context) const;
 
-    // Writes the template file at path, the thumbnail bytes (when the sheet's
-    // auto-thumbnail flag is on and thumbnail is not empty) and the copies of
+    // Writes the template file at path, the generated thumbnail (when the
+    // sheet's auto-thumbnail flag is on and one is given) and the copies of
     // the logo files that still exist, then deletes the stray images of the
     // template's folder. Nothing is written unless the template name (the
     // file's base name) is acceptable as a file name, and the previous files
     // stay as they were unless every new one could be written.
-    bool Write(const QString &path, const CSheet &sheet, const QByteArray &thumbnail = {}) const;
+    bool Write(
+        const QString &path, const CSheet &sheet, const CDib *generatedThumbnail = nullptr) const;
     // The template file's bytes for a sheet saved as name; logos whose file
     // does not exist are left out.
     static QByteArray toBytes(const CSheet &sheet, const QString &name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cdib.h"
 #include "ceditabletextarea.h"
 #include "cimagearea.h"
 #include "clogoarea.h"
@@ -59,9 +60,13 @@ public:
     // Pixels.
     void setTrimMarkLength(int length) { m_trimMarkLength = length; }
     int trimMarkLength() const { return m_trimMarkLength; }
-    // Generate the thumbnail when saving.
-    void setAutoThumbnail(bool on) { m_autoThumbnail = on; }
-    bool autoThumbnail() const { return m_autoThumbnail; }
+    // The thumbnail read with the template, or null.
+    void setThumbnail(std::unique_ptr<CDib> thumbnail) { m_thumbnail = std::move(thumbnail); }
+    const CDib *thumbnail() const { return m_thumbnail.get(); }
+    // Generate the thumbnail when saving. Without a thumbnail the flag is
+    // forced on and reads on: there is nothing else to save.
+    void setAutoThumbnail(bool on) { m_autoThumbnail = on || !m_thumbnail; }
+    bool autoThumbnail() const { return m_autoThumbnail || !m_thumbnail; }
     // Draw the thumbnail text on a generated thumbnail.
     void setThumbnailTextFlag(bool on) { m_thumbnailText = on; }
     bool thumbnailTextFlag() const { return m_thumbnailText; }
@@ -167,6 +172,7 @@ private:
     QString m_name;
     bool m_trimMark = false;
     int m_trimMarkLength = 0;
+    std::unique_ptr<CDib> m_thumbnail;
     bool m_autoThumbnail = false;
     bool m_thumbnailText = false;
     QStringList m_logoFiles;

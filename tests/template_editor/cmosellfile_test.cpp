@@ -1,5 +1,6 @@
 #include "cmosellfile.h"
 
+#include "cdib.h"
 #include "cidphotoconfiginfo.h"
 #include "csheet.h"
 #include "profilefile.h"
@@ -572,16 +573,47 @@ TEST_F(MosellFileTest, SaveDeletesOnlyStrayImagesOfTheTemplatesOwnFolder)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("Pictures/holiday.jpg")));
 }
 
-TEST_F(MosellFileTest, ThumbnailIsWrittenOnlyWhenGenerated)
+namespace {
+
+std::unique_ptr<CDib> thumbnailOf(const QColor &color)
+{
+    auto dib = std::make_unique<CDib>();
+    dib->Create(CDib::kThumbnailWidth, CDib::kThumbnailHeight);
+    dib->GetBitmap()->fill(color);
+    return dib;
+}
+
+} // namespace
+
+TEST_F(MosellFileTest, ThumbnailIsWrittenWhenGeneratedAndReadBack)
 {
     CSheet sheet;
     buildPassportSheet(sheet, logoFolder);
+    const auto generated = thumbnailOf(QColor(10, 20, 30));
     const QString thumbnail = CMosellFile::thumbnailPath(templateFile);
-    ASSERT_TRUE(file.Write(templateFile, sheet, "BM thumbnail"));
-    EXPECT_FALSE(QFileInfo::exists(thumbnail)); // auto-thumbnail off
+
+    // A held thumbnail with the flag off is kept as it is.
+    sheet.setThumbnail(thumbnailOf(Qt::white));
+    sheet.setAutoThumbnail(false);
+    ASSERT_TRUE(file.Write(templateFile, sheet, generated.get()));
+    EXPECT_FALSE(QFileInfo::exists(thumbnail));
+
     sheet.setAutoThumbnail(true);
-    ASSERT_TRUE(file.Write(templateFile, sheet, "BM thumbnail"));
-    EXPECT_EQ(testfiles::readBytes(thumbnail), "BM thumbnail");
+    ASSERT_TRUE(file.Write(templateFile, sheet, generated.get()));
+    EXPECT_EQ(QFileInfo(thumbnail).size(), CDib::kThumbnailFileSize);
+    CSheet read;
+    ASSERT_TRUE(file.Read(templateFile, read, context));
+    ASSERT_NE(read.thumbnail(), nullptr);
+    EXPECT_EQ(read.thumbnail()->GetBitmap()->pixelColor(80, 60), QColor(10, 20, 30));
+    EXPECT_TRUE(read.autoThumbnail());
+    EXPECT_FALSE(read.thumbnailTextFlag());
+
+    // A thumbnail shorter than its header promises: the sheet has none.
+    ASSERT_TRUE(testfiles::writeBytes(thumbnail, testfiles::readBytes(thumbnail).left(1000)));
+    CSheet damaged;
+    ASSERT_TRUE(file.Read(templateFile, damaged, context));
+    EXPECT_EQ(damaged.thumbnail(), nullptr);
+    EXPECT_TRUE(damaged.autoThumbnail());
 }
 
 TEST_F(MosellFileTest, UnacceptableNameWritesNothing)
@@ -600,8 +632,8 @@ TEST_F(MosellFileTest, FailedSaveLeavesThePreviousTemplateIntact)
 {
     CSheet sheet;
     buildPassportSheet(sheet, logoFolder);
-    sheet.setAutoThumbnail(true);
-    ASSERT_TRUE(file.Write(templateFile, sheet, "old thumbnail"));
+    const auto oldThumbnail = thumbnailOf(Qt::red);
+    ASSERT_TRUE(file.Write(templateFile, sheet, oldThumbnail.get()));
     const QString thumbnail = CMosellFile::thumbnailPath(templateFile);
 
     // A second logo whose copy cannot be made: a folder stands where it would go.
@@ -610,10 +642,10 @@ TEST_F(MosellFileTest, FailedSaveLeavesThePreviousTemplateIntact)
     place(sheet, sheet.addLogoArea(), "blocked.png", { 0, 1100, 100, 1200 }, 0)
         ->SetFileName(logoFolder + "/blocked.png");
     sheet.imageAreas()[0]->SetCaption("C");
-    EXPECT_FALSE(file.Write(templateFile, sheet, "new thumbnail"));
+    EXPECT_FALSE(file.Write(templateFile, sheet, thumbnailOf(Qt::blue).get()));
 
     EXPECT_EQ(testfiles::readBytes(templateFile), golden());
-    EXPECT_EQ(testfiles::readBytes(thumbnail), "old thumbnail");
+    EXPECT_EQ(testfiles::readBytes(thumbnail), oldThumbnail->toBytes());
     QStringList left = QDir(templateFolder()).entryList(QDir::Files);
     left.sort();
     EXPECT_EQ(
