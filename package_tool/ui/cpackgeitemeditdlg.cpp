@@ -1,0 +1,144 @@
+#include "cpackgeitemeditdlg.h"
+
+#include "cparvaneapp.h"
+#include "leadingnumber.h"
+#include "parvanestrings.h"
+#include "templatecatalogue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CPackgeItemEditDlg::CPackgeItemEditDlg(const CParvaneApp &app, QWidget *parent)
+    : CAppBaseDialog(parent)
+    , m_app(app)
+    , m_templateList(new QListWidget(this))
+    , m_typeCombo(new QComboBox(this))
+    , m_quantityCombo(new QComboBox(this))
+    , m_logoCheck(new QCheckBox(ParvaneStrings::text(ParvaneStrings::PrintCheck), this))
+{
+    m_templateList->setObjectName(QStringLiteral("1033"));
+    m_typeCombo->setObjectName(QStringLiteral("1000"));
+    m_quantityCombo->setObjectName(QStringLiteral("1001"));
+    m_logoCheck->setObjectName(QStringLiteral("1010"));
+    m_templateList->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto *typeGroup = new QGroupBox(ParvaneStrings::text(ParvaneStrings::TemplateTypeGroup), this);
+    (new QVBoxLayout(typeGroup))->addWidget(m_typeCombo);
+    m_quantityGroup = new QGroupBox(ParvaneStrings::text(ParvaneStrings::PrintQuantityGroup), this);
+    m_quantityGroup->setObjectName(QStringLiteral("1011"));
+    (new QVBoxLayout(m_quantityGroup))->addWidget(m_quantityCombo);
+    m_logoGroup = new QGroupBox(ParvaneStrings::text(ParvaneStrings::LogoTemplateGroup), this);
+    m_logoGroup->setObjectName(QStringLiteral("1012"));
+    (new QVBoxLayout(m_logoGroup))->addWidget(m_logoCheck);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_okButton = buttons->addButton(
+        ParvaneStrings::text(ParvaneStrings::Ok), QDialogButtonBox::AcceptRole);
+    buttons->addButton(ParvaneStrings::text(ParvaneStrings::Cancel), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPackgeItemEditDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CPackgeItemEditDlg::reject);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(typeGroup);
+    side->addWidget(m_quantityGroup);
+    side->addWidget(m_logoGroup);
+    side->addStretch(1);
+    auto *grid = new QGridLayout(this);
+    grid->addLayout(side, 0, 0);
+    grid->addWidget(m_templateList, 0, 1);
+    grid->addWidget(buttons, 1, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    resize(520, 320);
+
+    connect(m_templateList, &QListWidget::itemSelectionChanged, this,
+        [this] { m_okButton->setEnabled(!m_templateList->selectedItems().isEmpty()); });
+    connect(m_templateList, &QListWidget::itemDoubleClicked, this, &CPackgeItemEditDlg::accept);
+}
+
+bool CPackgeItemEditDlg::OnInitDialog()
+{
+    m_typeCombo->addItem(ParvaneStrings::text(ParvaneStrings::PreInstalled));
+    m_typeCombo->addItem(ParvaneStrings::text(ParvaneStrings::Custom));
+    for (int quantity = 1; quantity <= kMaxQuantity; ++quantity)
+        m_quantityCombo->addItem(QString::number(quantity));
+
+    // Without the logo choice the check box is hidden but keeps its state.
+    const bool logoChoice = m_app.GetApplicationMode() == CPackageConfigInfo::kModeWithLogo;
+    m_logoGroup->setVisible(logoChoice);
+    m_logoGroup->setEnabled(logoChoice);
+
+    const QString separator = QStringLiteral(" - ");
+    if (m_add) {
+        setWindowTitle(ParvaneStrings::text(ParvaneStrings::AddTitle) + separator + m_paperName);
+        m_typeCombo->setCurrentIndex(0);
+        m_quantityCombo->setCurrentIndex(0);
+        m_logoCheck->setChecked(true);
+        fillTemplateList();
+        m_okButton->setEnabled(false);
+    } else {
+        setWindowTitle(ParvaneStrings::text(ParvaneStrings::EditTitle) + separator + m_paperName);
+        m_typeCombo->setCurrentIndex(m_item.GetLocation() == CPackageItem::PreInstalled ? 0 : 1);
+        // A quantity the list does not offer leaves it without selection.
+        m_quantityCombo->setCurrentIndex(
+            m_quantityCombo->findText(QString::number(m_item.GetQuantity()), Qt::MatchStartsWith));
+        m_logoCheck->setChecked(m_item.GetLogo() != 0);
+        fillTemplateList();
+        const QString shown = m_item.ToDisplayName();
+        m_okButton->setEnabled(false);
+        for (int row = 0; row < m_templateList->count(); ++row) {
+            if (m_templateList->item(row)->text().compare(shown, Qt::CaseInsensitive) == 0) {
+                m_templateList->setCurrentRow(row);
+                m_templateList->setFocus();
+                break;
+            }
+        }
+    }
+    connect(m_typeCombo, &QComboBox::currentIndexChanged, this, &CPackgeItemEditDlg::onTypeChanged);
+    return true;
+}
+
+bool CPackgeItemEditDlg::isPreInstalledType() const
+{
+    return m_typeCombo->currentText() == ParvaneStrings::text(ParvaneStrings::PreInstalled);
+}
+
+void CPackgeItemEditDlg::fillTemplateList()
+{
+    m_templateList->clear();
+    const TemplateCatalogue catalogue = m_app.catalogue();
+    if (isPreInstalledType()) {
+        m_templateList->setSortingEnabled(false);
+        for (const QString &name : catalogue.preInstalledTemplates(m_paperName))
+            m_templateList->addItem(CPackageItem::ToDisplayName(name, CPackageItem::PreInstalled));
+    } else {
+        // The catalogue returns the custom list sorted already.
+        m_templateList->setSortingEnabled(false);
+        m_templateList->addItems(catalogue.customTemplates(m_paperName));
+    }
+}
+
+void CPackgeItemEditDlg::onTypeChanged()
+{
+    fillTemplateList();
+    m_okButton->setEnabled(!m_templateList->selectedItems().isEmpty());
+}
+
+void CPackgeItemEditDlg::accept()
+{
+    const QListWidgetItem *selected = m_templateList->currentItem();
+    if (!selected || !selected->isSelected())
+        return;
+    const int location = isPreInstalledType() ? CPackageItem::PreInstalled : CPackageItem::Custom;
+    m_item.SetLocation(location);
+    m_item.SetQuantity(
+        m_quantityCombo->currentIndex() >= 0 ? leadingNumber(m_quantityCombo->currentText()) : 0);
+    m_item.SetTemplateName(CPackageItem::FromDisplayName(selected->text(), location));
+    m_item.SetLogo(m_logoCheck->isChecked() ? 1 : 0);
+    QDialog::accept();
+}

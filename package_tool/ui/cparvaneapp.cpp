@@ -1,0 +1,105 @@
+#include "cparvaneapp.h"
+
+#include "cparvanedlg.h"
+#include "cutlcommandlineinfo.h"
+#include "messageboxprompter.h"
+#include "parvanestrings.h"
+#include "standardpackagedialogs.h"
+#include "volumes.h"
+
+#include <QApplication>
+
+namespace {
+const QString kPackagePrintFolder = QStringLiteral("PackagePrint/");
+const QString kIdPhotoFolder = QStringLiteral("IDPhoto/");
+} // namespace
+
+CParvaneApp::CParvaneApp() = default;
+
+CParvaneApp::~CParvaneApp() = default;
+
+bool CParvaneApp::acquireInstance()
+{
+    if (!m_instance)
+        m_instance = std::make_unique<SingleInstance>(kInstanceName.toString(), m_instanceFolder);
+    return m_instance->tryAcquire();
+}
+
+bool CParvaneApp::InitInstance(const QStringList &arguments, Prompter &prompter)
+{
+    CUtlCommandLineInfo commandLine;
+    commandLine.parseArguments(arguments);
+    if (!commandLine.hasAllValues()) {
+        prompter.warn(ParvaneStrings::text(ParvaneStrings::StartFromKavelo));
+        return false;
+    }
+    m_printerName = commandLine.GetPrinterName();
+    m_saveFolder = commandLine.GetSaveFolder();
+    const QString configPath = commandLine.GetConfigPath();
+    m_idPhotoConfig.SetPrinterName(m_printerName);
+    m_idPhotoConfig.Load(configPath);
+    m_packageConfig.SetPrinterName(m_printerName);
+    m_packageConfig.Load(configPath);
+
+    const CPrinterInfo *printer = GetCurrentPrinter();
+    if (!printer) {
+        // Without the printer there is no folder to work in and no paper to offer.
+        prompter.warn(
+            ParvaneStrings::text(ParvaneStrings::UnknownPrinter).arg(m_printerName, configPath));
+        return false;
+    }
+    // Configurations written on Windows name the folder with backslashes.
+    QString printerFolder = printer->GetSaveFolder();
+    printerFolder.replace(u'\\', u'/');
+    if (m_saveFolder.endsWith(u'/') && printerFolder.startsWith(u'/'))
+        printerFolder.remove(0, 1);
+    if (!printerFolder.isEmpty() && !printerFolder.endsWith(u'/'))
+        printerFolder.append(u'/');
+    m_packageFolder = m_saveFolder + printerFolder + kPackagePrintFolder;
+    m_idPhotoFolder = m_saveFolder + printerFolder + kIdPhotoFolder;
+    m_applicationMode = m_packageConfig.GetApplicationMode();
+    return true;
+}
+
+CPrinterInfo *CParvaneApp::GetCurrentPrinter() const
+{
+    return m_packageConfig.FindPrinter(m_printerName);
+}
+
+TemplateCatalogue CParvaneApp::catalogue() const
+{
+    return TemplateCatalogue(m_packageConfig, m_idPhotoConfig, m_printerName, m_idPhotoFolder);
+}
+
+QString CParvaneApp::paperFolderName(const QString &paperName)
+{
+    CPaperInfo paper;
+    paper.SetSize(paperName);
+    return paper.GetSizeFolderName();
+}
+
+int CParvaneApp::run(int &argc, char **argv)
+{
+    // A second copy ends silently, before it opens a window-system connection.
+    if (!acquireInstance())
+        return 0;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ParvaneStrings::programName());
+    QApplication::setApplicationDisplayName(ParvaneStrings::programName());
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    m_resources.Init();
+    m_resources.LoadLanguage();
+
+    {
+        MessageBoxPrompter prompter;
+        if (InitInstance(QApplication::arguments().mid(1), prompter)) {
+            StandardPackageDialogs dialogs(*this, prompter);
+            CParvaneDlg dialog(*this, prompter, systemVolumes(), dialogs);
+            prompter.setParentWidget(&dialog);
+            dialog.exec();
+        }
+    }
+    m_resources.FreeLanguage();
+    return 0;
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "cpackagedata.h"
+
+#include <QDialog>
+
+class CFileNameEdit;
+class CListPackageItemCtrl;
+class CParvaneApp;
+class PackageDialogs;
+class Prompter;
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class VolumeProvider;
+
+// Parvane's main window: one package at a time is created or opened, edited in
+// the item list and saved into the printer's package folder.
+class CParvaneDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxNameLength = 32;
+    // A save needs more than this many bytes free for the user on the volume.
+    static constexpr quint64 kMinFreeBytes = 71680;
+
+    CParvaneDlg(const CParvaneApp &app, Prompter &prompter, const VolumeProvider &volumes,
+        PackageDialogs &dialogs, QWidget *parent = nullptr);
+    ~CParvaneDlg() override;
+
+    // The commands, as menus, keys and buttons reach them.
+    void OnNew();
+    void OnOpen();
+    void OnSave();
+    void OnSaveAs();
+    void OnClose();
+    void OnExit();
+    void OnAdd();
+    void OnEdit();
+    void OnRemove();
+    void OnUp();
+    void OnDown();
+
+    // The checks and the write, in their order; false after telling the operator why.
+    // nameToCheck is the name the package is saved under.
+    bool SavePackage(const QString &path, const QString &nameToCheck);
+    // package folder + paper folder + "/" + name field + ".txt"
+    QString packagePath() const;
+    static bool isReservedName(const QString &name);
+
+    const CPackageData &package() const { return m_package; }
+    QString currentPackageName() const { return m_currentName; }
+    bool isPackageOpen() const { return m_packageOpen; }
+
+    CFileNameEdit *nameEdit() const { return m_nameEdit; }
+    QLabel *paperLabel() const { return m_paperLabel; }
+    CListPackageItemCtrl *itemList() const { return m_list; }
+    QPushButton *button(int id) const;
+    QMenuBar *menuBar() const { return m_menuBar; }
+    QAction *saveAction() const { return m_saveAction; }
+    QAction *saveAsAction() const { return m_saveAsAction; }
+    // True while the menus of an open package (menu 130) are shown.
+    bool showsPackageMenu() const { return m_showsPackageMenu; }
+
+    void reject() override; // Esc acts as Exit
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    enum class CloseAnswer { Closed, Cancelled };
+
+    void buildControls();
+    void buildMenus();
+    void showMenu(bool packageOpen);
+    CloseAnswer askSaveAndClose();
+    void fillList();
+    void reload();
+    void updateButtons();
+    void selectRow(int row);
+    int selectedRow() const;
+    void onCellEdited(int row, int column);
+    void openPackage(const QString &name, const QString &paper);
+
+    const CParvaneApp &m_app;
+    Prompter &m_prompter;
+    const VolumeProvider &m_volumes;
+    PackageDialogs &m_dialogs;
+    CPackageData m_package;
+    QString m_currentName;
+    bool m_packageOpen = false;
+    bool m_showsPackageMenu = false;
+
+    CFileNameEdit *m_nameEdit = nullptr;
+    QLabel *m_paperLabel = nullptr;
+    CListPackageItemCtrl *m_list = nullptr;
+    QPushButton *m_newButton = nullptr;
+    QPushButton *m_openButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_editButton = nullptr;
+    QPushButton *m_removeButton = nullptr;
+    QPushButton *m_upButton = nullptr;
+    QPushButton *m_downButton = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    QMenu *m_noPackageFile = nullptr; // menu 129
+    QMenu *m_noPackageHelp = nullptr;
+    QMenu *m_packageFile = nullptr; // menu 130
+    QMenu *m_packageHelp = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_saveAsAction = nullptr;
+};

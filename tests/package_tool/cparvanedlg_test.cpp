@@ -1,0 +1,496 @@
+#include "cparvanedlg.h"
+
+#include "cfilenameedit.h"
+#include "clistbutton.h"
+#include "clistcombobox.h"
+#include "clistpackageitemctrl.h"
+#include "parvanetestutil.h"
+#include "testfiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace parvanetest;
+
+namespace {
+
+enum ButtonId {
+    New = 1014,
+    Open = 1015,
+    Save = 1016,
+    Add = 1003,
+    Edit = 1004,
+    Remove = 1005,
+    Up = 1006,
+    Down = 1007
+};
+
+class CParvaneDlgTest : public ::testing::Test
+{
+protected:
+    explicit CParvaneDlgTest(const QString &printer = QStringLiteral("Varnholt Lumo 40"))
+        : started(printer)
+    { }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(started.ok);
+        dialog = std::make_unique<CParvaneDlg>(started.app, prompter, started.volumes, dialogs);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), 5000));
+    }
+
+    // New package with the given items added through the Add command.
+    void newPackage(const QString &name, const QString &paper, const QList<CPackageItem> &items)
+    {
+        dialogs.news.push_back({ name, paper });
+        dialog->OnNew();
+        for (const CPackageItem &value : items) {
+            dialogs.items.push_back(value);
+            dialog->OnAdd();
+        }
+    }
+
+    bool enabled(int id) const { return dialog->button(id)->isEnabled(); }
+    QString pathOf(const QString &paperFolder, const QString &name) const
+    {
+        return started.app.GetPackageFolder() + paperFolder + "/" + name + ".txt";
+    }
+    QList<bool> moveStates() const
+    {
+        return { enabled(Edit), enabled(Remove), enabled(Up), enabled(Down) };
+    }
+
+    StartedApp started;
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<CParvaneDlg> dialog;
+};
+
+class CParvaneDlgModeOneTest : public CParvaneDlgTest
+{
+protected:
+    CParvaneDlgModeOneTest()
+        : CParvaneDlgTest(QStringLiteral("Varnholt Lumo 62"))
+    { }
+};
+
+QString menuTitles(const QMenuBar *bar)
+{
+    QStringList titles;
+    for (const QAction *action : bar->actions()) {
+        QStringList items;
+        for (const QAction *entry : action->menu()->actions())
+            items << (entry->isSeparator() ? "-" : entry->text());
+        titles << action->text() + ":" + items.join(',');
+    }
+    return titles.join(" | ");
+}
+
+} // namespace
+
+TEST_F(CParvaneDlgTest, WithoutPackageEverythingButNewAndOpenIsOff)
+{
+    EXPECT_EQ(dialog->windowTitle(), "Parvane");
+    EXPECT_FALSE(dialog->showsPackageMenu());
+    EXPECT_EQ(menuTitles(dialog->menuBar()),
+        "&File:&New\tCtrl+N,&Open\tCtrl+O,-,&Exit | &Help:&About Parvane..");
+    for (const int id : { Save, Add, Edit, Remove, Up, Down })
+        EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_TRUE(enabled(New));
+    EXPECT_TRUE(enabled(Open));
+    EXPECT_FALSE(dialog->nameEdit()->isEnabled());
+    EXPECT_FALSE(dialog->itemList()->isEnabled());
+    EXPECT_EQ(dialog->itemList()->columnCount(), 4);
+}
+
+TEST_F(CParvaneDlgTest, NewPackageAndTheEnablingRules)
+{
+    newPackage("Wedding", "3.5x5", {});
+    EXPECT_TRUE(dialog->showsPackageMenu());
+    EXPECT_EQ(menuTitles(dialog->menuBar()),
+        "&File:&New\tCtrl+N,&Open...\tCtrl+O,&Save\tCtrl+S,Save &As...,&Close,-,E&xit"
+        " | &Help:&About Parvane..");
+    EXPECT_EQ(dialog->nameEdit()->text(), "Wedding");
+    EXPECT_EQ(dialog->paperLabel()->text(), "3.5x5");
+    EXPECT_TRUE(enabled(Add));
+    EXPECT_FALSE(enabled(Save)); // no row yet
+    EXPECT_FALSE(dialog->saveAction()->isEnabled());
+    EXPECT_FALSE(dialog->package().IsModified());
+
+    dialogs.items.push_back(item("Full bleed", 1, 3));
+    dialog->OnAdd();
+    EXPECT_EQ(dialogs.itemPapers, QStringList({ "3.5x5" }));
+    EXPECT_TRUE(enabled(Save));
+    EXPECT_TRUE(dialog->saveAsAction()->isEnabled());
+    EXPECT_TRUE(dialog->package().IsModified());
+    EXPECT_EQ(dialog->itemList()->item(0, 0)->text(), "Full bleed print");
+    EXPECT_EQ(dialog->itemList()->item(0, 1)->text(), "Pre-installed");
+    EXPECT_EQ(dialog->itemList()->item(0, 2)->text(), "3");
+    EXPECT_EQ(dialog->itemList()->item(0, 3)->text(), "     *");
+    EXPECT_EQ(moveStates(), QList<bool>({ true, true, false, false }));
+
+    dialog->nameEdit()->clear();
+    EXPECT_FALSE(enabled(Save));
+    dialog->nameEdit()->setText("Wedding");
+
+    dialogs.items.push_back(item("MyCard", 2, 1, 0));
+    dialog->OnAdd();
+    dialogs.items.push_back(item("Border", 1));
+    dialog->OnAdd();
+    // The last added row is selected.
+    EXPECT_EQ(dialog->itemList()->currentRow(), 2);
+    EXPECT_EQ(moveStates(), QList<bool>({ true, true, true, false }));
+    dialog->itemList()->selectRow(0);
+    EXPECT_EQ(moveStates(), QList<bool>({ true, true, false, true }));
+    dialog->itemList()->selectRow(1);
+    EXPECT_EQ(moveStates(), QList<bool>({ true, true, true, true }));
+
+    // Removing rows down to none.
+    dialog->OnRemove();
+    EXPECT_EQ(dialog->itemList()->currentRow(), 1); // the same index
+    dialog->OnRemove();
+    EXPECT_EQ(dialog->itemList()->currentRow(), 0); // the row before the removed last one
+    dialog->OnRemove();
+    EXPECT_EQ(moveStates(), QList<bool>({ false, false, false, false }));
+    EXPECT_FALSE(enabled(Save));
+    EXPECT_TRUE(enabled(Add));
+}
+
+TEST_F(CParvaneDlgTest, TheNinetyNinthAddDisablesAdd)
+{
+    newPackage("Many", "4x6", {});
+    for (int i = 0; i < CPackageData::kMaxPackageItems; ++i) {
+        dialogs.items.push_back(item(QString("T%1").arg(i)));
+        dialog->OnAdd();
+    }
+    EXPECT_EQ(dialog->package().GetCount(), 99);
+    EXPECT_FALSE(enabled(Add));
+    dialogs.items.push_back(item("One too many"));
+    dialog->OnAdd();
+    EXPECT_EQ(dialog->package().GetCount(), 99);
+    EXPECT_EQ(dialogs.items.size(), 1u); // the dialog was not even shown
+    dialog->OnRemove();
+    EXPECT_TRUE(enabled(Add));
+}
+
+TEST_F(CParvaneDlgTest, EditMoveAndInPlaceEditsMarkThePackage)
+{
+    newPackage("P", "4x6", { item("A"), item("B"), item("C") });
+    const QString path = pathOf("4x6", "P");
+    ASSERT_TRUE(dialog->SavePackage(path, "P"));
+    ASSERT_FALSE(dialog->package().IsModified());
+
+    CListPackageItemCtrl *list = dialog->itemList();
+    // Choosing "7" in the drop-down of the third row.
+    list->selectRow(2);
+    list->ShowEditor(2, CListPackageItemCtrl::QuantityColumn);
+    CListComboBox *combo = list->comboAt(2);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->isVisible());
+    combo->setCurrentIndex(6);
+    emit combo->activated(6);
+    EXPECT_EQ(list->item(2, 2)->text(), "7");
+    EXPECT_EQ(dialog->package().GetAt(2)->GetQuantity(), 7);
+    EXPECT_TRUE(dialog->package().IsModified());
+    EXPECT_FALSE(combo->isVisible());
+
+    // Clicking the logo toggle of a row that is not selected selects it first.
+    dialog->SavePackage(path, "P");
+    list->selectRow(2);
+    CListButton *toggle = list->buttonAt(0);
+    ASSERT_TRUE(toggle->isVisible());
+    EXPECT_TRUE(toggle->isChecked());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(list->item(0, 3)->text(), "     -");
+    EXPECT_EQ(dialog->package().GetAt(0)->GetLogo(), 0);
+    EXPECT_TRUE(dialog->package().IsModified());
+
+    // Edit through the item dialog, then move down and up.
+    dialog->SavePackage(path, "P");
+    list->selectRow(1);
+    dialogs.items.push_back(item("Z", 2, 4, 0));
+    dialog->OnEdit();
+    EXPECT_EQ(dialogs.itemAddFlags.last(), false);
+    EXPECT_EQ(list->item(1, 0)->text(), "Z");
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(dialog->package().IsModified());
+    dialog->OnDown();
+    EXPECT_EQ(list->item(2, 0)->text(), "Z");
+    EXPECT_EQ(list->currentRow(), 2);
+    dialog->OnDown(); // on the last row: nothing
+    dialog->OnUp();
+    dialog->OnUp();
+    EXPECT_EQ(list->item(0, 0)->text(), "Z");
+    EXPECT_EQ(list->item(1, 2)->text(), "1"); // the in-row controls followed their rows
+    EXPECT_EQ(list->comboAt(2)->currentText(), "7");
+    EXPECT_FALSE(list->buttonAt(1)->isChecked());
+
+    // Close asks; No discards.
+    prompter.queueAnswer(Prompter::Answer::No);
+    dialog->OnClose();
+    EXPECT_EQ(prompter.texts().last(), "Save changed to P ?");
+    EXPECT_FALSE(dialog->isPackageOpen());
+    EXPECT_EQ(dialog->package().GetCount(), 0);
+}
+
+TEST_F(CParvaneDlgModeOneTest, ThreeColumnsAndNoLogoToggle)
+{
+    newPackage("P", "4x6", { item("A", 1, 12), item("B") });
+    CListPackageItemCtrl *list = dialog->itemList();
+    EXPECT_EQ(list->columnCount(), 3);
+    EXPECT_EQ(list->columnWidth(0), 240);
+    EXPECT_FALSE(list->buttonAt(0)->isEnabled());
+    EXPECT_FALSE(list->buttonAt(0)->isVisible());
+    // 12 is not offered: no selection in the drop-down.
+    EXPECT_EQ(list->comboAt(0)->currentIndex(), -1);
+    EXPECT_EQ(list->comboAt(1)->currentText(), "1");
+
+    dialog->SavePackage(pathOf("4x6", "P"), "P");
+    list->selectRow(1);
+    list->ShowEditor(1, CListPackageItemCtrl::QuantityColumn);
+    list->comboAt(1)->setCurrentIndex(1);
+    emit list->comboAt(1)->activated(1);
+    EXPECT_EQ(dialog->package().GetAt(1)->GetQuantity(), 2);
+    EXPECT_TRUE(dialog->package().IsModified());
+}
+
+TEST_F(CParvaneDlgTest, ColumnWidthsAreFixed)
+{
+    const QHeaderView *header = dialog->itemList()->horizontalHeader();
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(header->sectionResizeMode(column), QHeaderView::Fixed);
+    EXPECT_EQ(dialog->itemList()->columnWidth(0), 200);
+    EXPECT_EQ(dialog->itemList()->columnWidth(3), 60);
+}
+
+TEST_F(CParvaneDlgTest, SaveChecksInTheirOrder)
+{
+    newPackage("Card", "3.5x5", { item("Full bleed", 1, 3), item("MyCard", 2, 1, 0) });
+    const QString folder = started.app.GetPackageFolder() + "3x5/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(testfiles::writeBytes(folder + "ro.txt", "old"));
+    QFile::setPermissions(folder + "ro.txt", QFileDevice::ReadOwner);
+    ASSERT_TRUE(testfiles::writeBytes(folder + ".hidden.txt", "old"));
+    ASSERT_TRUE(testfiles::writeBytes(folder + ".both.txt", "old"));
+    QFile::setPermissions(folder + ".both.txt", QFileDevice::ReadOwner);
+    ASSERT_TRUE(testfiles::writeBytes(folder + "Other.txt", "old"));
+
+    struct Case
+    {
+        QString name;
+        QString message; // empty: saved
+        QList<Prompter::Answer> answers;
+    } const cases[] = {
+        { "", "Failed to save. The package name is not set.", {} },
+        { "com1", "The specified package name is not available.\nPlease change the name.", {} },
+        { "Clock", "The specified package name is not available.\nPlease change the name.", {} },
+        { "LPT0", "The specified package name is not available.\nPlease change the name.", {} },
+        { "a b", "The specified package name is not available.\nPlease change the name.", {} },
+        { "ro",
+            "Failed to save. This file is read only.\r\nPlease change the attribute or package "
+            "name.",
+            {} },
+        { ".both",
+            "Failed to save. This file is read only.\r\nPlease change the attribute or "
+            "package name.",
+            {} },
+        { ".hidden",
+            "Failed to save. This file is hidden.\r\nPlease change the attribute or "
+            "package name.",
+            {} },
+        { "Other", "Other\nAlready exists.\nDo you want to overwrite it?",
+            { Prompter::Answer::No } },
+        { "COM10", "", {} },
+        { "CLOCK1", "", {} },
+        { "Card", "", {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ScriptedPrompter local;
+        for (const Prompter::Answer answer : c.answers)
+            local.queueAnswer(answer);
+        CParvaneDlg probe(started.app, local, started.volumes, dialogs);
+        dialogs.news.push_back({ "x", "3.5x5" });
+        probe.OnNew();
+        dialogs.items.push_back(item("Full bleed", 1, 3));
+        probe.OnAdd();
+        probe.nameEdit()->setText(c.name);
+        const bool saved = probe.SavePackage(folder + c.name + ".txt", c.name);
+        EXPECT_EQ(saved, c.message.isEmpty());
+        EXPECT_EQ(local.texts(), c.message.isEmpty() ? QStringList() : QStringList({ c.message }));
+        EXPECT_EQ(probe.package().IsModified(), !saved);
+    }
+    EXPECT_EQ(testfiles::readBytes(folder + "Other.txt"), "old");
+    EXPECT_EQ(testfiles::readBytes(folder + "ro.txt"), "old");
+
+    // An empty list: message 108 first of all.
+    CParvaneDlg empty(started.app, prompter, started.volumes, dialogs);
+    EXPECT_FALSE(empty.SavePackage(folder + "e.txt", ""));
+    EXPECT_EQ(prompter.texts().last(),
+        "Failed to save. No layout is set. \r\nPlease set more than one layout.");
+}
+
+TEST_F(CParvaneDlgTest, SaveWritesTheGoldenFileIntoThePaperFolder)
+{
+    newPackage("Card", "3.5x5", { item("Full bleed", 1, 3), item("MyCard", 2, 1, 0) });
+    ASSERT_TRUE(enabled(Save));
+    QTest::keyClick(dialog.get(), Qt::Key_S, Qt::ControlModifier);
+    const QString path = pathOf("3x5", "Card");
+    EXPECT_EQ(testfiles::readBytes(path),
+        testfiles::readBytes(testfiles::dataPath("package/two_items.txt")));
+    EXPECT_FALSE(dialog->package().IsModified());
+    EXPECT_TRUE(prompter.messages().isEmpty());
+
+    // Saving again under the same name over the file asks nothing.
+    dialog->package().GetAt(0)->SetQuantity(2);
+    dialog->OnSave();
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(dialog->currentPackageName(), "Card");
+
+    // A new name whose file exists asks first; Yes overwrites.
+    ASSERT_TRUE(testfiles::writeBytes(pathOf("3x5", "Old"), "old"));
+    dialog->nameEdit()->setText("Old");
+    dialog->package().GetAt(0)->SetQuantity(3);
+    prompter.queueAnswer(Prompter::Answer::Yes);
+    dialog->OnSave();
+    EXPECT_EQ(
+        prompter.texts(), QStringList({ "Old\nAlready exists.\nDo you want to overwrite it?" }));
+    EXPECT_EQ(dialog->currentPackageName(), "Old");
+    EXPECT_EQ(testfiles::readBytes(pathOf("3x5", "Old")),
+        testfiles::readBytes(testfiles::dataPath("package/two_items.txt")));
+}
+
+TEST_F(CParvaneDlgTest, DriveAndWriteFailuresKeepThePackageModified)
+{
+    newPackage("Card", "4x6", { item("Border") });
+    const QString folder = started.app.GetPackageFolder();
+    struct Case
+    {
+        FakeVolumes::Volume volume;
+        QString message;
+    } const cases[] = {
+        { { "/", true, false, quint64(1) << 30, 0 }, "The selected drive isn't supported." },
+        { { "/", false, false, 71680, 0 }, "The selected drive has no capacity." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        FakeVolumes volumes;
+        volumes.add(c.volume);
+        ScriptedPrompter local;
+        CParvaneDlg probe(started.app, local, volumes, dialogs);
+        dialogs.news.push_back({ "Card", "4x6" });
+        probe.OnNew();
+        dialogs.items.push_back(item("Border"));
+        probe.OnAdd();
+        EXPECT_FALSE(probe.SavePackage(probe.packagePath(), "Card"));
+        EXPECT_EQ(local.texts(), QStringList({ c.message }));
+        EXPECT_TRUE(probe.package().IsModified());
+    }
+
+    // A folder where the file should be: the write fails and says so.
+    ASSERT_TRUE(QDir().mkpath(folder + "4x6/Card.txt/inside"));
+    EXPECT_FALSE(dialog->SavePackage(dialog->packagePath(), "Card"));
+    EXPECT_EQ(prompter.texts().last(), "Failed to save the file. Please check the file.");
+    EXPECT_TRUE(dialog->package().IsModified());
+}
+
+TEST_F(CParvaneDlgTest, SaveAsChecksTheNameItSavesUnder)
+{
+    newPackage("Card", "4x6", { item("Border") });
+    dialogs.saveAs.push_back({ pathOf("4x6", "CON"), "CON" });
+    dialog->OnSaveAs();
+    EXPECT_EQ(dialogs.saveAsPaths, QStringList({ pathOf("4x6", "Card") }));
+    EXPECT_EQ(prompter.texts(),
+        QStringList({ "The specified package name is not available.\nPlease change the name." }));
+    EXPECT_FALSE(QFile::exists(pathOf("4x6", "CON")));
+    EXPECT_EQ(dialog->nameEdit()->text(), "Card");
+
+    dialogs.saveAs.push_back({ pathOf("4x6", "Copy"), "Copy" });
+    dialog->OnSaveAs();
+    EXPECT_TRUE(QFile::exists(pathOf("4x6", "Copy")));
+    EXPECT_EQ(dialog->nameEdit()->text(), "Copy");
+    EXPECT_EQ(dialog->currentPackageName(), "Copy");
+    EXPECT_FALSE(dialog->package().IsModified());
+}
+
+TEST_F(CParvaneDlgTest, AskToSaveAnswers)
+{
+    // Yes saves and closes.
+    newPackage("Yes", "4x6", { item("Border") });
+    prompter.queueAnswer(Prompter::Answer::Yes);
+    dialogs.news.push_back({ "Next", "5x7" });
+    dialog->OnNew();
+    EXPECT_TRUE(QFile::exists(pathOf("4x6", "Yes")));
+    EXPECT_EQ(dialog->nameEdit()->text(), "Next");
+
+    // Cancel keeps the package and abandons the command.
+    dialogs.items.push_back(item("Border"));
+    dialog->OnAdd();
+    prompter.queueAnswer(Prompter::Answer::Cancel);
+    dialogs.opens.push_back({ pathOf("4x6", "Yes"), "4x6", "Yes" });
+    dialog->OnOpen();
+    EXPECT_EQ(dialog->nameEdit()->text(), "Next");
+    EXPECT_EQ(dialogs.opens.size(), 1u);
+    prompter.queueAnswer(Prompter::Answer::Cancel);
+    dialog->OnExit();
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_TRUE(dialog->isPackageOpen());
+
+    // Yes with a failing save counts as Cancel.
+    dialog->nameEdit()->setText("NUL");
+    prompter.queueAnswer(Prompter::Answer::Yes);
+    dialog->OnClose();
+    EXPECT_TRUE(dialog->isPackageOpen());
+
+    // No discards; Open then reads the file.
+    prompter.queueAnswer(Prompter::Answer::No);
+    dialog->OnOpen();
+    EXPECT_EQ(dialog->nameEdit()->text(), "Yes");
+    EXPECT_EQ(dialog->paperLabel()->text(), "4x6");
+    EXPECT_EQ(dialog->package().GetCount(), 1);
+    EXPECT_FALSE(dialog->package().IsModified());
+    EXPECT_EQ(dialog->itemList()->currentRow(), 0);
+    EXPECT_FALSE(QFile::exists(pathOf("5x7", "Next")));
+    EXPECT_EQ(prompter.unansweredAsks(), 0);
+}
+
+TEST_F(CParvaneDlgTest, OpenWarnsAboutSectionsItCannotKeep)
+{
+    const QString path = pathOf("3x5", "Gap");
+    ASSERT_TRUE(testfiles::writeBytes(
+        path, "[print1]\r\nlayout=A\r\n[print2]\r\nlayout=B\r\n[print4]\r\nlayout=D\r\n"));
+    dialogs.opens.push_back({ path, "3x5", "Gap" });
+    dialog->OnOpen();
+    EXPECT_EQ(dialog->package().GetCount(), 2);
+    EXPECT_EQ(dialog->paperLabel()->text(), "3x5");
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_TRUE(prompter.texts().first().startsWith("1 section(s)"));
+
+    // A file without items opens nothing.
+    ASSERT_TRUE(testfiles::writeBytes(pathOf("3x5", "Empty"), "[other]\r\n"));
+    dialogs.opens.push_back({ pathOf("3x5", "Empty"), "3x5", "Empty" });
+    dialog->OnOpen();
+    EXPECT_FALSE(dialog->isPackageOpen());
+}
+
+TEST_F(CParvaneDlgTest, EscAndEnter)
+{
+    newPackage("P", "4x6", {});
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isPackageOpen());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape); // unmodified: closes without asking
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
