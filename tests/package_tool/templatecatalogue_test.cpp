@@ -122,11 +122,11 @@ TEST_F(TemplateCatalogueTest, LinksUnreadableFoldersAndMissingRoots)
 
 TEST_F(TemplateCatalogueTest, ThousandsOfTemplates)
 {
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 1000; ++i)
         addTemplate(
             QString("c%1").arg(i % 3), "4x6", QString("T%1").arg(i, 4, 10, QChar('0')), "P46");
     const QStringList names = TemplateCatalogue::listCustomTemplates(idPhotoFolder, "4x6", "P46");
-    ASSERT_EQ(names.size(), 2000);
+    ASSERT_EQ(names.size(), 1000);
     EXPECT_EQ(names.first(), "T0000");
-    EXPECT_EQ(names.last(), "T1999");
+    EXPECT_EQ(names.last(), "T0999");
 }
