@@ -637,8 +637,7 @@ bool CMosellFile::readBytes(
                 const QString logoPath = folder + u'/' + caption;
                 sheet.addLogoFile(logoPath);
                 logo->SetFileName(logoPath);
-                if (context.loadLogo)
-                    context.loadLogo(*logo);
+                logo->LoadImage();
             }
             area = logo;
             break;

@@ -3,12 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 class CDib;
 class CIdPhotoConfigInfo;
 class CIdPhotoPrtInfo;
-class CLogoArea;
 class CPaperInfo;
 class CPrinterInfo;
 class CSheet;
@@ -40,8 +37,6 @@ public:
         // length, its paper with the file's ribbon id the file-information texts.
         const CPrinterInfo *printer = nullptr;
         const CIdPhotoConfigInfo *idPhotoConfig = nullptr;
-        // Loads a logo area's image from its file name; none leaves the placeholder.
-        std::function<void(CLogoArea &)> loadLogo;
     };
 
     CMosellFile() = default;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -156,7 +157,11 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_NE(context.printer, nullptr);
         logoFolder = dir.filePath("logos");
-        ASSERT_TRUE(testfiles::writeBytes(logoFolder + "/brand.jpg", "brand logo bytes"));
+        QImage logo(8, 6, QImage::Format_RGB888);
+        logo.fill(Qt::darkRed);
+        ASSERT_TRUE(QDir().mkpath(logoFolder));
+        ASSERT_TRUE(logo.save(logoFolder + "/brand.jpg", "JPG"));
+        logoBytes = testfiles::readBytes(logoFolder + "/brand.jpg");
         templateFile = CMosellFile::templatePath(
             dir.filePath("IDPhoto/"), CMosellFile::kCategoryFolder, "4x6", "Passport", "1844x1240");
         QDir().mkpath(QFileInfo(templateFile).absolutePath());
@@ -165,9 +170,10 @@ protected:
     QString templateFolder() const { return QFileInfo(templateFile).absolutePath(); }
 
     CIdPhotoConfigInfo config;
-    CMosellFile::ReadContext context { nullptr, &config, {} };
+    CMosellFile::ReadContext context { nullptr, &config };
     QTemporaryDir dir;
     QString logoFolder;
+    QByteArray logoBytes; // a small JPEG
     QString templateFile;
     CMosellFile file;
 };
@@ -225,7 +231,7 @@ TEST_P(MosellFileGoldenTest, WriterBytesEqualTheHandWrittenFile)
     const QByteArray written = testfiles::readBytes(templateFile);
     ASSERT_FALSE(golden().isEmpty());
     EXPECT_TRUE(written == golden()) << firstDifference(golden(), written).toStdString();
-    EXPECT_EQ(testfiles::readBytes(templateFolder() + "/brand.jpg"), "brand logo bytes");
+    EXPECT_EQ(testfiles::readBytes(templateFolder() + "/brand.jpg"), logoBytes);
     EXPECT_FALSE(QFileInfo::exists(templateFolder() + "/gone.png"));
     EXPECT_EQ(CMosellFile::toBytes(sheet, "Passport"), golden());
 }
@@ -250,8 +256,6 @@ TEST_F(MosellFileTest, HandWrittenFileReadsBackAsTheSameSheet)
     ASSERT_TRUE(file.Validate(templateFile));
 
     CSheet read;
-    int logosLoaded = 0;
-    context.loadLogo = [&logosLoaded](CLogoArea &) { ++logosLoaded; };
     ASSERT_TRUE(file.Read(templateFile, read, context));
 
     CSheet expected;
@@ -265,7 +269,9 @@ TEST_F(MosellFileTest, HandWrittenFileReadsBackAsTheSameSheet)
     EXPECT_TRUE(read.hasFileInfo());
     EXPECT_TRUE(read.autoThumbnail());
     EXPECT_EQ(read.logoFiles(), QStringList { templateFolder() + "/brand.jpg" });
-    EXPECT_EQ(logosLoaded, 1);
+    ASSERT_EQ(read.logoAreas().size(), 1u);
+    EXPECT_FALSE(read.logoAreas()[0]->IsPlaceholder()); // the copy's image is loaded
+    EXPECT_EQ(read.logoAreas()[0]->GetImageWidth(), 8);
 
     QStringList readPhotos = describeAll(read.imageAreas());
     QStringList expectedPhotos = describeAll(expected.imageAreas());
@@ -279,7 +285,7 @@ TEST_F(MosellFileTest, HandWrittenFileReadsBackAsTheSameSheet)
     // Written again (the logo now lies beside the template), nothing changes.
     ASSERT_TRUE(file.Write(templateFile, read));
     EXPECT_EQ(testfiles::readBytes(templateFile), golden());
-    EXPECT_EQ(testfiles::readBytes(templateFolder() + "/brand.jpg"), "brand logo bytes");
+    EXPECT_EQ(testfiles::readBytes(templateFolder() + "/brand.jpg"), logoBytes);
 }
 
 namespace {
@@ -565,7 +571,7 @@ TEST_F(MosellFileTest, SaveDeletesOnlyStrayImagesOfTheTemplatesOwnFolder)
     left.sort();
     EXPECT_EQ(left,
         (QStringList { "Passport.bmp", "Passport.ini", "brand.jpg", "notes.txt", "sub.jpg" }));
-    EXPECT_EQ(testfiles::readBytes(folder + "/brand.jpg"), "brand logo bytes");
+    EXPECT_EQ(testfiles::readBytes(folder + "/brand.jpg"), logoBytes);
     EXPECT_EQ(testfiles::readBytes(CMosellFile::thumbnailPath(templateFile)), "old thumbnail");
 
     // A folder not laid out as <name>/<pixel size>/ is not the template's own.
