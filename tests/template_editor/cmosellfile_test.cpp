@@ -622,6 +622,33 @@ TEST_F(MosellFileTest, ThumbnailIsWrittenWhenGeneratedAndReadBack)
     EXPECT_TRUE(damaged.autoThumbnail());
 }
 
+TEST_F(MosellFileTest, NameWrittenIsTheFilesSoSavingUnderANewNameStaysOpenable)
+{
+    CSheet sheet;
+    buildPassportSheet(sheet, logoFolder);
+    sheet.setName("Old"); // a Save As has not renamed the sheet yet
+    const QString renamed = CMosellFile::templatePath(
+        dir.filePath("IDPhoto"), CMosellFile::kCategoryFolder, "4x6", "Renamed", "1844x1240");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(renamed).absolutePath()));
+    ASSERT_TRUE(file.Write(renamed, sheet));
+    EXPECT_TRUE(testfiles::readBytes(renamed).startsWith("[sheet]\r\nname=Renamed\r\n"));
+    EXPECT_TRUE(file.Validate(renamed));
+}
+
+TEST_F(MosellFileTest, OversizedFileIsRefusedUnread)
+{
+    QByteArray bytes = golden();
+    bytes.insert(bytes.indexOf("[o0]"), QByteArray(CMosellFile::kMaxFileSize, ';'));
+    ASSERT_TRUE(testfiles::writeBytes(templateFile, bytes));
+    CSheet sheet;
+    EXPECT_FALSE(file.Validate(templateFile));
+    EXPECT_FALSE(file.Read(templateFile, sheet, context));
+    EXPECT_EQ(sheet.totalAreaCount(), 0);
+    // The same file without the padding is sound.
+    ASSERT_TRUE(testfiles::writeBytes(templateFile, golden()));
+    EXPECT_TRUE(file.Validate(templateFile));
+}
+
 TEST_F(MosellFileTest, UnacceptableNameWritesNothing)
 {
     CSheet sheet;
