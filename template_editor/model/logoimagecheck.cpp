@@ -2,11 +2,15 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -41,10 +45,56 @@ bool isProgressiveFrame(uchar marker)
     return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
 }
 
-bool readExactly(QIODevice &device, uchar *buffer, qint64 count)
+// Reads forward through a device's headers in chunks. The first chunk is
+// peeked, so a walk that ends inside it leaves the device, and the bytes it
+// has buffered, to the image reader as they were.
+class HeaderCursor
 {
-    return device.read(reinterpret_cast<char *>(buffer), count) == count;
-}
+public:
+    explicit HeaderCursor(QIODevice &device)
+        : m_device(device)
+        , m_origin(device.pos())
+        , m_chunk(device.peek(kFirstChunk))
+    { }
+
+    bool read(uchar *out, qint64 count)
+    {
+        if (m_pos + count > m_chunkStart + m_chunk.size() && !refill(count))
+            return false;
+        std::memcpy(out, m_chunk.constData() + (m_pos - m_chunkStart), count);
+        m_pos += count;
+        return true;
+    }
+
+    bool skip(qint64 count)
+    {
+        // Within the bytes read no size is needed; beyond them the device's.
+        if (m_pos + count > m_chunkStart + m_chunk.size()
+            && m_origin + m_pos + count > m_device.size())
+            return false;
+        m_pos += count;
+        return true;
+    }
+
+private:
+    static constexpr qint64 kFirstChunk = 4096;
+    static constexpr qint64 kChunk = 65536;
+
+    bool refill(qint64 count)
+    {
+        if (!m_device.seek(m_origin + m_pos))
+            return false;
+        m_chunkStart = m_pos;
+        m_chunk = m_device.read(std::max(count, kChunk));
+        return m_chunk.size() >= count;
+    }
+
+    QIODevice &m_device;
+    const qint64 m_origin;
+    QByteArray m_chunk;
+    qint64 m_chunkStart = 0; // position of m_chunk's first byte, from m_origin
+    qint64 m_pos = 0;
+};
 
 // Product of a component's horizontal and vertical sampling factors.
 int samplingProduct(uchar factors)
@@ -54,13 +104,13 @@ int samplingProduct(uchar factors)
 
 // The frame header after its marker: three components sampled 4:4:4, 4:2:2
 // or 4:2:0 are accepted.
-int checkFrameHeader(QIODevice &device)
+int checkFrameHeader(HeaderCursor &cursor)
 {
     uchar header[8]; // length, precision, height, width, component count
-    if (!readExactly(device, header, sizeof header) || header[7] != 3)
+    if (!cursor.read(header, sizeof header) || header[7] != 3)
         return LogoImageCheck::kBadFrameHeader;
     uchar components[9]; // per component: id, sampling factors, table
-    if (!readExactly(device, components, sizeof components))
+    if (!cursor.read(components, sizeof components))
         return LogoImageCheck::kBadFrameHeader;
     const int p1 = samplingProduct(components[1]);
     const int p2 = samplingProduct(components[4]);
@@ -89,7 +139,7 @@ struct BmpHeader
 
 bool readBmpHeader(QIODevice &device, BmpHeader &bmp)
 {
-    const QByteArray head = device.read(kBmpFileHeaderSize + kBmpInfoHeaderSize);
+    const QByteArray head = device.peek(kBmpFileHeaderSize + kBmpInfoHeaderSize);
     if (head.size() < kBmpFileHeaderSize + kBmpCoreHeaderSize || !head.startsWith("BM"))
         return false;
     const char *h = head.constData();
@@ -156,6 +206,30 @@ QImage sampleBmp24(QIODevice &device, const BmpHeader &bmp, const QSize &shown)
     return image;
 }
 
+// Opens a regular file for reading. Opening without blocking means a pipe
+// named like an image is refused instead of waiting for a writer.
+bool openRegularFile(const QString &path, QFile &file)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+// The lower-case text after the last "." of the file name without its folder.
+QString suffixOf(const QString &path)
+{
+    const qsizetype name = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot >= name ? path.mid(dot + 1).toLower() : QString();
+}
+
 bool isJpegSuffix(const QString &suffix)
 {
     return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpe")
@@ -166,28 +240,26 @@ bool isJpegSuffix(const QString &suffix)
 
 int LogoImageCheck::checkJpeg(QIODevice &device)
 {
+    HeaderCursor cursor(device);
     uchar bytes[2];
-    if (!readExactly(device, bytes, 2) || bytes[0] != 0xFF || bytes[1] != 0xD8)
+    if (!cursor.read(bytes, 2) || bytes[0] != 0xFF || bytes[1] != 0xD8)
         return kFailed;
     // Markers are looked for in steps of two bytes. Every step moves forward,
     // so the walk ends at the latest with the file.
     for (;;) {
-        if (!readExactly(device, bytes, 2))
+        if (!cursor.read(bytes, 2))
             return kFailed; // ended before a frame header
         if (bytes[0] != 0xFF)
             continue;
         if (isSequentialFrame(bytes[1]))
-            return checkFrameHeader(device);
+            return checkFrameHeader(cursor);
         if (isProgressiveFrame(bytes[1]))
             return kProgressiveJpeg;
-        if (!readExactly(device, bytes, 2))
+        if (!cursor.read(bytes, 2))
             return kFailed;
         // The length counts its own two bytes; less would step backwards.
         const int length = (bytes[0] << 8) | bytes[1];
-        if (length < 2)
-            return kFailed;
-        const qint64 next = device.pos() + length - 2;
-        if (next > device.size() || !device.seek(next))
+        if (length < 2 || !cursor.skip(length - 2))
             return kFailed;
     }
 }
@@ -204,11 +276,8 @@ QSize LogoImageCheck::shownSize(const QSize &fileSize)
 
 LogoImageCheck::Outcome LogoImageCheck::check(const QString &path)
 {
-    // A folder or a pipe is no image; opening a pipe could block.
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(path, file))
         return {};
     return run(file, path, false);
 }
@@ -223,10 +292,8 @@ LogoImageCheck::Outcome LogoImageCheck::check(const QByteArray &bytes, const QSt
 
 LogoImageCheck::Outcome LogoImageCheck::load(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(path, file))
         return {};
     return run(file, path, true);
 }
@@ -242,7 +309,7 @@ LogoImageCheck::Outcome LogoImageCheck::load(const QByteArray &bytes, const QStr
 LogoImageCheck::Outcome LogoImageCheck::run(QIODevice &device, const QString &fileName, bool decode)
 {
     Outcome outcome;
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const QString suffix = suffixOf(fileName);
     const bool isJpeg = isJpegSuffix(suffix);
     const bool isBmp = suffix == QLatin1String("bmp");
 
@@ -256,11 +323,19 @@ LogoImageCheck::Outcome LogoImageCheck::run(QIODevice &device, const QString &fi
         formatResult = readBmpHeader(device, bmp) && bmp.bitCount == kBmpBitsAccepted
             ? kAccepted
             : kUnsupportedBmp;
-    if (!device.seek(0))
+    if (device.pos() != 0 && !device.seek(0))
         return outcome;
 
     // Any format the image reader knows; its size comes from the header.
-    QImageReader reader(&device);
+    // Content that starts as its extension says goes straight to that
+    // format's reader; anything else is recognised by its content.
+    QByteArray format;
+    const QByteArray start = device.peek(2);
+    if (isJpeg && start == "\xFF\xD8")
+        format = "jpeg";
+    else if (isBmp && start == "BM")
+        format = "bmp";
+    QImageReader reader(&device, format);
     const QSize size = reader.size();
     if (size.isEmpty())
         return outcome;

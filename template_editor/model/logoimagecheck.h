@@ -44,6 +44,7 @@ public:
 
     // The JPEG marker walk from the device's current position: kAccepted,
     // or kFailed, kProgressiveJpeg, kUnsupportedSampling, kBadFrameHeader.
+    // The device's position afterwards is unspecified.
     static int checkJpeg(QIODevice &device);
     // The size a logo of the given size is decoded at: the same size, or
     // reduced by a whole divisor until the longest side fits kMaxShownSide.

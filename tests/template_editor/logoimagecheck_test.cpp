@@ -3,11 +3,14 @@
 #include "testfiles.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,6 +95,16 @@ QByteArray bmp32(int width, int height)
     return bytes;
 }
 
+// The bytes with a 20000-byte metadata segment put after the start marker.
+QByteArray withLargeSegment(const QByteArray &jpegBytes)
+{
+    QByteArray segment = QByteArray::fromHex("ffe1");
+    segment += char(20002 >> 8);
+    segment += char(20002 & 0xFF);
+    segment += QByteArray(20000, 'x');
+    return jpegBytes.left(2) + segment + jpegBytes.mid(2);
+}
+
 int walk(const QByteArray &bytes)
 {
     QBuffer buffer;
@@ -123,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Headers, JpegWalkTest,
         WalkCase { "Sampled420", jpegHeader(0xC0, { 0x22, 0x11, 0x11 }), Check::kAccepted },
         WalkCase { "Sampled422", jpegHeader(0xC0, { 0x21, 0x11, 0x11 }), Check::kAccepted },
         WalkCase { "Sampled444", jpegHeader(0xC0, { 0x11, 0x11, 0x11 }), Check::kAccepted },
+        WalkCase { "FrameHeaderFarIntoTheFile",
+            withLargeSegment(jpegHeader(0xC0, { 0x42, 0x11, 0x11 })), Check::kUnsupportedSampling },
         WalkCase { "ExtendedFrame", jpegHeader(0xC1, { 0x22, 0x11, 0x11 }), Check::kAccepted },
         WalkCase { "ChromaSampledUnequally", jpegHeader(0xC0, { 0x22, 0x21, 0x11 }),
             Check::kUnsupportedSampling },
@@ -197,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LogoFileTest,
     ::testing::Values(FileCase { "Jpeg", jpeg(40, 30), "logo.jpg", Check::kAccepted },
         FileCase { "JpegExtensionInCapitals", jpeg(40, 30), "logo.JPEG", Check::kAccepted },
         FileCase { "JpeExtension", jpeg(40, 30), "logo.jpe", Check::kAccepted },
+        FileCase {
+            "JpegWithLargeMetadata", withLargeSegment(jpeg(40, 30)), "logo.jpg", Check::kAccepted },
         FileCase { "Jpeg8000Wide", jpeg(8000, 2), "logo.jpg", Check::kAccepted },
         FileCase { "Jpeg8001Wide", jpeg(8001, 2), "logo.jpg", Check::kTooLarge },
         FileCase { "Jpeg8001High", jpeg(2, 8001), "logo.jpg", Check::kTooLarge },
@@ -304,7 +321,7 @@ TEST(LogoImageCheck, DamagedFilesAreRefused)
     EXPECT_EQ(walk(segments), Check::kFailed);
 }
 
-TEST(LogoImageCheck, MissingFileAndFolderGiveFailed)
+TEST(LogoImageCheck, MissingFileFolderAndPipeGiveFailed)
 {
     QTemporaryDir dir;
     CLogoArea area;
@@ -312,4 +329,10 @@ TEST(LogoImageCheck, MissingFileAndFolderGiveFailed)
     area.SetFileName(dir.filePath("gone.jpg"));
     EXPECT_EQ(area.LoadImage(), Check::kFailed);
     EXPECT_EQ(Check::check(dir.path()).result, Check::kFailed);
+
+    // A pipe named like an image is refused without waiting for a writer.
+    const QString pipe = dir.filePath("pipe.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    area.SetFileName(pipe);
+    EXPECT_EQ(area.LoadImage(), Check::kFailed);
 }
