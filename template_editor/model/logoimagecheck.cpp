@@ -264,6 +264,25 @@ int LogoImageCheck::checkJpeg(QIODevice &device)
     }
 }
 
+std::optional<TessmarkStrings::Id> LogoImageCheck::messageFor(int result)
+{
+    switch (result) {
+    case kFailed:
+        return TessmarkStrings::ImageOpenFailed;
+    case kTooLarge:
+        return TessmarkStrings::ImageTooLarge;
+    case kProgressiveJpeg:
+        return TessmarkStrings::ImageProgressiveJpeg;
+    case kUnsupportedSampling:
+    case kBadFrameHeader:
+        return TessmarkStrings::ImageJpegFormat;
+    case kUnsupportedBmp:
+        return TessmarkStrings::ImageBmpFormat;
+    default:
+        return std::nullopt;
+    }
+}
+
 QSize LogoImageCheck::shownSize(const QSize &fileSize)
 {
     const int longest = std::max(fileSize.width(), fileSize.height());

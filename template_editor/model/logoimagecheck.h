@@ -1,8 +1,12 @@
 #pragma once
 
+#include "tessmarkstrings.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 class QIODevice;
 
@@ -33,6 +37,10 @@ public:
         QSize fileSize; // the file's own pixel size, when its header gave one
         QImage shown; // set by load() for an accepted file only
     };
+
+    // The message that tells the operator of a refusal; none for kAccepted
+    // or a code outside the table.
+    static std::optional<TessmarkStrings::Id> messageFor(int result);
 
     // The result from the headers alone; nothing is decoded.
     static Outcome check(const QString &path);

@@ -15,6 +15,19 @@ struct Entry
 constexpr Entry kTable[] = {
     { TessmarkStrings::MaxAreasExceeded,
         QT_TRANSLATE_NOOP("Tessmark", "Exceeding the max number of image areas.") },
+    { TessmarkStrings::ImageOpenFailed,
+        QT_TRANSLATE_NOOP("Tessmark", "Failed to open image file.") },
+    { TessmarkStrings::ImageTooLarge,
+        QT_TRANSLATE_NOOP("Tessmark", "Failed to open image file. The image size is too large.") },
+    { TessmarkStrings::ImageProgressiveJpeg,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "Failed to open image file. The Progressive JPEG image is not supported.") },
+    { TessmarkStrings::ImageJpegFormat,
+        QT_TRANSLATE_NOOP(
+            "Tessmark", "Failed to open image file. This JPEG image format is not supported.") },
+    { TessmarkStrings::ImageBmpFormat,
+        QT_TRANSLATE_NOOP(
+            "Tessmark", "Failed to open image file. This BMP image format is not supported.") },
     { TessmarkStrings::UnitInch, QT_TRANSLATE_NOOP("Tessmark", "inch") },
     { TessmarkStrings::UnitPixel, QT_TRANSLATE_NOOP("Tessmark", "pixel") },
 };

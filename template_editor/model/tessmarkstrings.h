@@ -11,6 +11,12 @@ public:
     enum Id {
         // Refusal of a 51st area on a sheet.
         MaxAreasExceeded = 101,
+        // Refusals of a logo image file, one for each kind of fault.
+        ImageOpenFailed = 114,
+        ImageTooLarge = 115,
+        ImageProgressiveJpeg = 116,
+        ImageJpegFormat = 117,
+        ImageBmpFormat = 130,
         // Names of the display units after millimetres, whose "mm" is fixed.
         UnitInch = 133,
         UnitPixel = 134,

@@ -166,6 +166,23 @@ INSTANTIATE_TEST_SUITE_P(Headers, JpegWalkTest,
             Check::kAccepted }),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(LogoImageCheck, EachRefusalHasItsMessage)
+{
+    const std::pair<int, int> messages[] = { { Check::kFailed, 114 }, { Check::kTooLarge, 115 },
+        { Check::kProgressiveJpeg, 116 }, { Check::kUnsupportedSampling, 117 },
+        { Check::kBadFrameHeader, 117 }, { Check::kUnsupportedBmp, 130 } };
+    for (const auto &[result, id] : messages) {
+        SCOPED_TRACE(result);
+        ASSERT_TRUE(Check::messageFor(result).has_value());
+        EXPECT_EQ(int(*Check::messageFor(result)), id);
+        EXPECT_FALSE(TessmarkStrings::text(*Check::messageFor(result)).isEmpty());
+    }
+    EXPECT_FALSE(Check::messageFor(Check::kAccepted).has_value());
+    EXPECT_FALSE(Check::messageFor(7).has_value());
+    EXPECT_EQ(TessmarkStrings::sourceText(TessmarkStrings::ImageTooLarge),
+        QStringLiteral("Failed to open image file. The image size is too large."));
+}
+
 TEST(LogoImageCheck, ShownSizeKeepsSmallImagesAndDividesLargeOnes)
 {
     EXPECT_EQ(Check::shownSize(QSize(2048, 100)), QSize(2048, 100));
