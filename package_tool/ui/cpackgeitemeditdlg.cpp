@@ -40,6 +40,7 @@ CPackgeItemEditDlg::CPackgeItemEditDlg(const CParvaneApp &app, QWidget *parent)
     auto *buttons = new QDialogButtonBox(this);
     m_okButton = buttons->addButton(
         ParvaneStrings::text(ParvaneStrings::Ok), QDialogButtonBox::AcceptRole);
+    m_okButton->setDefault(true);
     buttons->addButton(ParvaneStrings::text(ParvaneStrings::Cancel), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPackgeItemEditDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CPackgeItemEditDlg::reject);

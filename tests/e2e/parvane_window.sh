@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Starts Parvane in a virtual X server as Kavelo starts it, creates a package
+# of two items through the keyboard and the mouse, saves it and compares the
+# file byte for byte.
+#   parvane_window.sh <Parvane program> <config.xml> [screenshot.png]
+set -u
+
+fail() {
+    echo "FAIL: $*"
+    [ -n "${PARVANE_E2E_DEBUG:-}" ] && import -window root "$PARVANE_E2E_DEBUG"
+    exit 1
+}
+
+# Waits for a window with exactly this title and gives it the keyboard (there
+# is no window manager to do so).
+window() {
+    local id="" _
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            xdotool windowfocus "$id" 2>/dev/null
+            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && break
+        fi
+        sleep 0.2
+    done
+    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] \
+        || fail "no window titled \"$1\" took the keyboard"
+    sleep 0.3
+    WINDOW=$id
+}
+
+# Waits until the window with this title has closed.
+closed() {
+    local _
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    fail "the window \"$1\" did not close"
+}
+
+# Keys one at a time, slowly enough for the program to follow each.
+keys() {
+    xdotool key --delay 200 "$@"
+    sleep 0.3
+}
+
+if [ "${1:-}" = "--inside" ]; then
+    parvane=$2
+    work=$3
+    screenshot=$4
+    "$parvane" "/prtVarnholt Lumo 40" "/save$work/save/" "/cfg$work/config.xml" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
+
+    window Parvane
+    main=$WINDOW
+    # New: the first paper, a name, OK.
+    keys ctrl+n
+    window New
+    keys Down Tab
+    xdotool type --delay 150 'Wedding'
+    keys Return
+    closed New
+    # Add (two tabs from New past the disabled Save): "Full bleed print", three prints.
+    window Parvane
+    keys Tab Tab space
+    window 'Add - 3.5x5'
+    keys Down Up Tab Tab 3 Return
+    closed 'Add - 3.5x5'
+    # Add again: "Border", once, without logo.
+    window Parvane
+    keys space
+    window 'Add - 3.5x5'
+    keys Down Up Down Tab Tab Tab space Return
+    closed 'Add - 3.5x5'
+    [ -n "$screenshot" ] && import -window root "$screenshot"
+    # Save through the File menu with the mouse.
+    window Parvane
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove --sync $((X + 18)) $((Y + 10)) click 1
+    sleep 0.5
+    keys s
+    # Saved, so Esc ends the program without a question.
+    window Parvane
+    keys Escape
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$pid" 2>/dev/null && fail "Parvane did not end on Esc after saving"
+
+    file="$work/save/Lumo40/PackagePrint/3x5/Wedding.txt"
+    [ -f "$file" ] || fail "no package file at $file"
+    printf '[print1]\r\nlayout=Full bleed\r\nlocation=printer\r\nqty=3\r\n[print2]\r\nlayout=Border\r\nlocation=printer\r\nlogo=0\r\n' > "$work/expected.txt"
+    if ! cmp "$file" "$work/expected.txt"; then
+        echo "--- written:"; od -c "$file" | head -20
+        fail "the package file differs from the expected bytes"
+    fi
+    echo "PASS: a package made with keyboard and mouse was saved byte for byte"
+    exit 0
+fi
+
+parvane=$1
+config=$2
+screenshot=${3:-}
+for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+[ -z "$screenshot" ] || command -v import >/dev/null || screenshot=
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$config" "$work/config.xml"
+mkdir -p "$work/save" "$work/runtime" "$work/home"
+chmod 700 "$work/runtime"
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "$0")/asan-xcb.supp"
+fi
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
+timeout 90 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$parvane" "$work" "$screenshot"
