@@ -10,6 +10,8 @@ class CPackageItem
 {
 public:
     enum Location { PreInstalled = 1, Custom = 2 };
+    // The quantities the user interface offers are 1 to this.
+    static constexpr int kMaxOfferedQuantity = 9;
 
     CPackageItem() = default;
     CPackageItem(const CPackageItem &other);

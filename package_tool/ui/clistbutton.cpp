@@ -7,6 +7,8 @@ CListButton::CListButton(QWidget *parent)
 {
     setCheckable(true);
     setFlat(true);
+    // Only the image shows, whether checked or not.
+    setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     setFocusPolicy(Qt::NoFocus);
     setIconSize(QSize(18, 16));
     setLogo(false);

@@ -2,6 +2,7 @@
 
 #include "clistbutton.h"
 #include "clistcombobox.h"
+#include "cpackageitem.h"
 #include "parvanestrings.h"
 
 #include <QHeaderView>
@@ -74,7 +75,7 @@ void CListPackageItemCtrl::CreateRowControls()
         auto *combo = new CListComboBox(viewport());
         combo->setObjectName(QStringLiteral("1100"));
         combo->SetCell(row, QuantityColumn);
-        for (int quantity = 1; quantity <= kMaxQuantity; ++quantity)
+        for (int quantity = 1; quantity <= CPackageItem::kMaxOfferedQuantity; ++quantity)
             combo->addItem(QString::number(quantity));
         connect(combo, &QComboBox::activated, this, [this, combo] { onQuantityChosen(combo); });
         m_combos.push_back(combo);

@@ -17,7 +17,6 @@ class CListPackageItemCtrl : public QTableWidget
 public:
     enum Column { NameColumn, LocationColumn, QuantityColumn, LogoColumn };
     static constexpr int kRowHeight = 20;
-    static constexpr int kMaxQuantity = 9;
     // Cell texts of the logo column, as the package file's tools have always shown them.
     static const QString kLogoOn;
     static const QString kLogoOff;

@@ -66,7 +66,7 @@ bool CPackgeItemEditDlg::OnInitDialog()
 {
     m_typeCombo->addItem(ParvaneStrings::text(ParvaneStrings::PreInstalled));
     m_typeCombo->addItem(ParvaneStrings::text(ParvaneStrings::Custom));
-    for (int quantity = 1; quantity <= kMaxQuantity; ++quantity)
+    for (int quantity = 1; quantity <= CPackageItem::kMaxOfferedQuantity; ++quantity)
         m_quantityCombo->addItem(QString::number(quantity));
 
     // Without the logo choice the check box is hidden but keeps its state.

@@ -16,8 +16,6 @@ class CPackgeItemEditDlg : public CAppBaseDialog
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxQuantity = 9;
-
     explicit CPackgeItemEditDlg(const CParvaneApp &app, QWidget *parent = nullptr);
 
     void SetAddMode(bool add) { m_add = add; }
