@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts Parvane in a virtual X server as Kavelo starts it, creates a package
+# Starts Parvane in a virtual X server as Kavelo starts it (a second copy must
+# end by itself), creates a package
 # of two items through the keyboard and the mouse, saves it and compares the
 # file byte for byte.
 #   parvane_window.sh <Parvane program> <config.xml> [screenshot.png]
@@ -55,6 +56,10 @@ if [ "${1:-}" = "--inside" ]; then
 
     window Parvane
     main=$WINDOW
+    # A second copy ends by itself, silently; the first keeps running.
+    timeout 20 "$parvane" "/prtVarnholt Lumo 40" "/save$work/save/" "/cfg$work/config.xml" \
+        || fail "the second Parvane did not end by itself with exit code 0"
+    kill -0 "$pid" 2>/dev/null || fail "the first Parvane ended when the second started"
     # New: the first paper, a name, OK.
     keys ctrl+n
     window New

@@ -494,3 +494,24 @@ TEST_F(CParvaneDlgTest, EscAndEnter)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
+
+TEST_F(CParvaneDlgTest, LogoTogglesFollowScrolling)
+{
+    QList<CPackageItem> many;
+    for (int i = 0; i < 40; ++i)
+        many << item(QString("T%1").arg(i), 1, 1, i % 2);
+    newPackage("Long", "4x6", many);
+    CListPackageItemCtrl *list = dialog->itemList();
+    list->scrollToTop();
+    QApplication::processEvents();
+    EXPECT_TRUE(list->buttonAt(0)->isVisible());
+    EXPECT_FALSE(list->buttonAt(39)->isVisible());
+    list->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_FALSE(list->buttonAt(0)->isVisible());
+    ASSERT_TRUE(list->buttonAt(39)->isVisible());
+    EXPECT_TRUE(list->buttonAt(39)->isChecked());
+    // The toggle sits in its row's logo cell.
+    const QRect cell = list->visualRect(list->model()->index(39, CListPackageItemCtrl::LogoColumn));
+    EXPECT_TRUE(cell.contains(list->buttonAt(39)->geometry().center()));
+}
