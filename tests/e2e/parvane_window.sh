@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Starts Parvane in a virtual X server as Kavelo starts it (a second copy must
-# end by itself), creates a package
-# of two items through the keyboard and the mouse, saves it and compares the
-# file byte for byte.
+# end by itself), creates a package of two items through the keyboard and the
+# mouse, saves it and compares the file byte for byte.
 #   parvane_window.sh <Parvane program> <config.xml> [screenshot.png]
 set -u
 
