@@ -96,17 +96,22 @@ bool CPackageData::WriteBytes(QByteArray &bytes) const
 
 bool CPackageData::Write(const QString &path) const
 {
+    return writeFile(path) == WriteResult::Written;
+}
+
+CPackageData::WriteResult CPackageData::writeFile(const QString &path) const
+{
     QByteArray bytes;
     if (!WriteBytes(bytes))
-        return false;
+        return WriteResult::NotWritten;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return WriteResult::NotCreated;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return false;
+        return WriteResult::NotWritten;
     }
-    return file.commit();
+    return file.commit() ? WriteResult::Written : WriteResult::NotWritten;
 }
 
 CPackageItem *CPackageData::GetAt(int index) const

@@ -35,6 +35,9 @@ public:
     // failed write leaves the previous file as it was. True only when every byte
     // reached the file.
     virtual bool Write(const QString &path) const;
+    enum class WriteResult { Written, NotCreated, NotWritten };
+    // Write, telling a file that could not be created from a write that failed.
+    WriteResult writeFile(const QString &path) const;
     // The file's bytes; false when an item cannot be written as a readable line
     // (a name holding a line break), in which case the file must not be written.
     bool WriteBytes(QByteArray &bytes) const;

@@ -446,7 +446,14 @@ bool CParvaneDlg::SavePackage(const QString &path, const QString &nameToCheck)
     default:
         return false; // the system's reason was shown
     }
-    if (!m_package.Write(path)) {
+    // Written whole beside the old file and renamed over it, so a failure keeps the old one.
+    switch (m_package.writeFile(path)) {
+    case CPackageData::WriteResult::Written:
+        break;
+    case CPackageData::WriteResult::NotCreated:
+        m_prompter.warn(S::text(S::OpenFailed));
+        return false;
+    case CPackageData::WriteResult::NotWritten:
         m_prompter.warn(S::text(S::SaveFailed));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "clistpackageitemctrl.h"
 #include "parvanetestutil.h"
 #include "testfiles.h"
+#include "tmpfsmount.h"
 
 #include <QAction>
 #include <QApplication>
@@ -399,11 +400,39 @@ TEST_F(CParvaneDlgTest, DriveAndWriteFailuresKeepThePackageModified)
         EXPECT_TRUE(probe.package().IsModified());
     }
 
-    // A folder where the file should be: the write fails and says so.
+    // A folder where the file should be: it cannot be created.
     ASSERT_TRUE(QDir().mkpath(folder + "4x6/Card.txt/inside"));
     EXPECT_FALSE(dialog->SavePackage(dialog->packagePath(), "Card"));
-    EXPECT_EQ(prompter.texts().last(), "Failed to save the file. Please check the file.");
+    EXPECT_EQ(prompter.texts().last(), "Failed to open the file.");
     EXPECT_TRUE(dialog->package().IsModified());
+}
+
+TEST_F(CParvaneDlgTest, AFullCardIsReportedAndKeepsTheOldPackage)
+{
+    TmpfsMount card(QStringLiteral("64k"));
+    if (!card.isMounted())
+        GTEST_SKIP() << card.reason().toStdString();
+    // The drive check passes (the volume claims room); the write itself runs out.
+    CParvaneApp app;
+    ScriptedPrompter startPrompter;
+    ASSERT_TRUE(app.InitInstance({ "/prtVarnholt Lumo 40", "/save" + card.path(),
+                                     QStringLiteral("/cfg" SUITE_SAMPLE_CONFIG) },
+        startPrompter));
+    const QString path = app.GetPackageFolder() + "4x6/Card.txt";
+    const QByteArray before = "[print1]\r\nlayout=Old\r\nlocation=printer\r\n";
+    ASSERT_TRUE(testfiles::writeBytes(path, before));
+    card.fill("filler");
+    CParvaneDlg probe(app, prompter, started.volumes, dialogs);
+    dialogs.news.push_back({ "Card", "4x6" });
+    probe.OnNew();
+    for (int i = 0; i < CPackageData::kMaxPackageItems; ++i) {
+        dialogs.items.push_back(item(QString(200, QChar('x')) + QString::number(i), 2, 9, 0));
+        probe.OnAdd();
+    }
+    EXPECT_FALSE(probe.SavePackage(path, "Card"));
+    EXPECT_EQ(prompter.texts(), QStringList({ "Failed to save the file. Please check the file." }));
+    EXPECT_TRUE(probe.package().IsModified());
+    EXPECT_EQ(testfiles::readBytes(path), before);
 }
 
 TEST_F(CParvaneDlgTest, SaveAsChecksTheNameItSavesUnder)
