@@ -1,43 +1,20 @@
 #include "kaveloicons.h"
 
+#include "drawnicon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
-#include <functional>
-
-namespace {
-
-using Painting = std::function<void(QPainter &)>;
-
-// Draws on a 32 x 32 canvas and scales to each size an icon is shown at.
-QIcon drawn(const Painting &paint)
-{
-    QIcon icon;
-    for (const int size : { 16, 24, 32, 48 }) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 32.0, size / 32.0);
-        paint(painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-const QColor kOutline(0x3a, 0x4a, 0x5c);
-
-} // namespace
+using DrawnIcon::kBlue;
+using DrawnIcon::kOutline;
 
 QIcon KaveloIcons::application()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         p.setPen(QPen(kOutline, 1.5));
         p.setBrush(QColor(0xf4, 0xf4, 0xf4));
         p.drawRect(QRectF(8.5, 2.5, 15, 10)); // the photo going in
-        p.setBrush(QColor(0x5b, 0x8d, 0xc9));
+        p.setBrush(kBlue);
         p.drawRoundedRect(QRectF(2.5, 10.5, 27, 14), 3, 3); // the printer body
         p.setBrush(Qt::white);
         p.drawRect(QRectF(7.5, 20.5, 17, 9)); // the print coming out
@@ -51,11 +28,11 @@ QIcon KaveloIcons::application()
 
 QIcon KaveloIcons::genericTool()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         p.setPen(QPen(kOutline, 1.5));
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(3.5, 5.5, 25, 21), 2, 2); // a program window
-        p.setBrush(QColor(0x5b, 0x8d, 0xc9));
+        p.setBrush(kBlue);
         p.drawRect(QRectF(3.5, 5.5, 25, 5));
         p.setPen(QPen(QColor(0x9a, 0xa6, 0xb2), 1.5));
         for (const double y : { 15.0, 19.0, 23.0 })
@@ -65,7 +42,7 @@ QIcon KaveloIcons::genericTool()
 
 QIcon KaveloIcons::language()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         p.setPen(QPen(QColor(0x2f, 0x6e, 0xb5), 2));
         p.setBrush(QColor(0xdd, 0xec, 0xfa));
         p.drawEllipse(QRectF(3, 3, 26, 26));
@@ -80,7 +57,7 @@ QIcon KaveloIcons::language()
 
 QIcon KaveloIcons::options()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x6b, 0x77, 0x85));
         p.translate(16, 16);
@@ -96,7 +73,7 @@ QIcon KaveloIcons::options()
 
 QIcon KaveloIcons::browse()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         p.setPen(QPen(QColor(0xa0, 0x7a, 0x1e), 1.5));
         p.setBrush(QColor(0xf2, 0xc9, 0x4c));
         QPainterPath folder;

@@ -1,5 +1,7 @@
 #include "kavelostrings.h"
 
+#include "stringtable.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -7,15 +9,9 @@ namespace {
 
 constexpr char kContext[] = "Kavelo";
 
-struct Entry
-{
-    KaveloStrings::Id id;
-    const char *text;
-};
-
 // Message 102 is German in the English table as well: the printer's software
 // has always shown it so, and operators know it by that text.
-constexpr Entry kTable[] = {
+constexpr StringTableEntry kEntries[] = {
     { KaveloStrings::AboutMenu, QT_TRANSLATE_NOOP("Kavelo", "&About Kavelo") },
     { KaveloStrings::UnsupportedDrive,
         QT_TRANSLATE_NOOP("Kavelo", "Das ausgewahlte Laufwerk wird nicht unterstutzt.") },
@@ -62,27 +58,18 @@ constexpr Entry kTable[] = {
     { KaveloStrings::BrowseTip, QT_TRANSLATE_NOOP("Kavelo", "Choose the configuration file") },
 };
 
-const char *find(KaveloStrings::Id id)
-{
-    for (const Entry &entry : kTable) {
-        if (entry.id == id)
-            return entry.text;
-    }
-    return nullptr;
-}
+constexpr StringTable kTable(kContext, kEntries);
 
 } // namespace
 
 QString KaveloStrings::text(Id id)
 {
-    const char *source = find(id);
-    return source ? QCoreApplication::translate(kContext, source) : QString();
+    return kTable.text(id);
 }
 
 QString KaveloStrings::sourceText(Id id)
 {
-    const char *source = find(id);
-    return source ? QString::fromUtf8(source) : QString();
+    return kTable.sourceText(id);
 }
 
 QString KaveloStrings::toQtFilter(const QString &pairs)

@@ -1,19 +1,15 @@
 #include "parvanestrings.h"
 
+#include "stringtable.h"
+
 #include <QCoreApplication>
 
 namespace {
 
 constexpr char kContext[] = "Parvane";
 
-struct Entry
-{
-    ParvaneStrings::Id id;
-    const char *text;
-};
-
 // Texts marked as the operators know them, spelling included.
-constexpr Entry kTable[] = {
+constexpr StringTableEntry kEntries[] = {
     { ParvaneStrings::AboutMenu, QT_TRANSLATE_NOOP("Parvane", "&About Parvane...") },
     { ParvaneStrings::StartFromKavelo,
         QT_TRANSLATE_NOOP("Parvane", "Please start from Kavelo utility.") },
@@ -100,25 +96,16 @@ constexpr Entry kTable[] = {
     { ParvaneStrings::MoveDownTip, QT_TRANSLATE_NOOP("Parvane", "Move down") },
 };
 
-const char *find(ParvaneStrings::Id id)
-{
-    for (const Entry &entry : kTable) {
-        if (entry.id == id)
-            return entry.text;
-    }
-    return nullptr;
-}
+constexpr StringTable kTable(kContext, kEntries);
 
 } // namespace
 
 QString ParvaneStrings::text(Id id)
 {
-    const char *source = find(id);
-    return source ? QCoreApplication::translate(kContext, source) : QString();
+    return kTable.text(id);
 }
 
 QString ParvaneStrings::sourceText(Id id)
 {
-    const char *source = find(id);
-    return source ? QString::fromUtf8(source) : QString();
+    return kTable.sourceText(id);
 }

@@ -1,34 +1,16 @@
 #include "parvaneicons.h"
 
+#include "drawnicon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
-#include <functional>
+using DrawnIcon::kBlue;
+using DrawnIcon::kOutline;
 
 namespace {
 
-using Painting = std::function<void(QPainter &)>;
-
-// Draws on a 32 x 32 canvas and scales to each size an icon is shown at.
-QIcon drawn(const Painting &paint)
-{
-    QIcon icon;
-    for (const int size : { 16, 24, 32, 48 }) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 32.0, size / 32.0);
-        paint(painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-const QColor kOutline(0x3a, 0x4a, 0x5c);
-const QColor kBlue(0x5b, 0x8d, 0xc9);
 const QColor kGreen(0x4c, 0xa0, 0x4a);
 const QColor kRed(0xc9, 0x4b, 0x3c);
 
@@ -86,7 +68,7 @@ QIcon logo(bool on)
 
 QIcon ParvaneIcons::application()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         sheet(p, QRectF(9.5, 3.5, 19, 14));
         sheet(p, QRectF(6.5, 8.5, 19, 14));
         p.setBrush(kBlue);
@@ -99,7 +81,7 @@ QIcon ParvaneIcons::application()
 
 QIcon ParvaneIcons::newPackage()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         sheet(p, QRectF(6.5, 3.5, 19, 25));
         p.setPen(QPen(kGreen, 3));
         p.drawLine(QPointF(16, 10), QPointF(16, 22));
@@ -109,7 +91,7 @@ QIcon ParvaneIcons::newPackage()
 
 QIcon ParvaneIcons::openPackage()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         p.setPen(QPen(kOutline, 1.5));
         p.setBrush(QColor(0xe8, 0xc0, 0x5c));
         p.drawRect(QRectF(3.5, 8.5, 25, 18));
@@ -126,7 +108,7 @@ QIcon ParvaneIcons::openPackage()
 
 QIcon ParvaneIcons::savePackage()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         p.setPen(QPen(kOutline, 1.5));
         p.setBrush(kBlue);
         p.drawRoundedRect(QRectF(4.5, 4.5, 23, 23), 2, 2);
@@ -138,7 +120,7 @@ QIcon ParvaneIcons::savePackage()
 
 QIcon ParvaneIcons::addItem()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         p.setPen(QPen(kGreen, 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(16, 6), QPointF(16, 26));
         p.drawLine(QPointF(6, 16), QPointF(26, 16));
@@ -147,7 +129,7 @@ QIcon ParvaneIcons::addItem()
 
 QIcon ParvaneIcons::editItem()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         sheet(p, QRectF(4.5, 4.5, 18, 23));
         p.setPen(QPen(kOutline, 1.5));
         p.setBrush(QColor(0xe8, 0x9a, 0x3c));
@@ -164,7 +146,7 @@ QIcon ParvaneIcons::editItem()
 
 QIcon ParvaneIcons::removeItem()
 {
-    return drawn([](QPainter &p) {
+    return DrawnIcon::draw([](QPainter &p) {
         p.setPen(QPen(kRed, 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(8, 8), QPointF(24, 24));
         p.drawLine(QPointF(24, 8), QPointF(8, 24));
@@ -173,12 +155,12 @@ QIcon ParvaneIcons::removeItem()
 
 QIcon ParvaneIcons::moveUp()
 {
-    return drawn([](QPainter &p) { arrow(p, true); });
+    return DrawnIcon::draw([](QPainter &p) { arrow(p, true); });
 }
 
 QIcon ParvaneIcons::moveDown()
 {
-    return drawn([](QPainter &p) { arrow(p, false); });
+    return DrawnIcon::draw([](QPainter &p) { arrow(p, false); });
 }
 
 QIcon ParvaneIcons::logoOff()

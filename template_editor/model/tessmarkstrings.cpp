@@ -1,18 +1,14 @@
 #include "tessmarkstrings.h"
 
+#include "stringtable.h"
+
 #include <QCoreApplication>
 
 namespace {
 
 constexpr char kContext[] = "Tessmark";
 
-struct Entry
-{
-    TessmarkStrings::Id id;
-    const char *text;
-};
-
-constexpr Entry kTable[] = {
+constexpr StringTableEntry kEntries[] = {
     { TessmarkStrings::MaxAreasExceeded,
         QT_TRANSLATE_NOOP("Tessmark", "Exceeding the max number of image areas.") },
     { TessmarkStrings::ImageOpenFailed,
@@ -32,25 +28,16 @@ constexpr Entry kTable[] = {
     { TessmarkStrings::UnitPixel, QT_TRANSLATE_NOOP("Tessmark", "pixel") },
 };
 
-const char *find(TessmarkStrings::Id id)
-{
-    for (const Entry &entry : kTable) {
-        if (entry.id == id)
-            return entry.text;
-    }
-    return nullptr;
-}
+constexpr StringTable kTable(kContext, kEntries);
 
 } // namespace
 
 QString TessmarkStrings::text(Id id)
 {
-    const char *source = find(id);
-    return source ? QCoreApplication::translate(kContext, source) : QString();
+    return kTable.text(id);
 }
 
 QString TessmarkStrings::sourceText(Id id)
 {
-    const char *source = find(id);
-    return source ? QString::fromUtf8(source) : QString();
+    return kTable.sourceText(id);
 }
