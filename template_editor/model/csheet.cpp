@@ -367,9 +367,9 @@ bool CSheet::rotateArea(int type, int rotation)
     return true;
 }
 
-bool CSheet::nudgeArea(int type, int direction)
+bool CSheet::nudgeArea(int type, int direction, int index)
 {
-    CObjectArea *head = area(type, 0);
+    CObjectArea *head = area(type, index);
     if (!head)
         return false;
     const int paperW = m_paperSize.width();

@@ -138,9 +138,9 @@ public:
     // Turns the head area of the type to a rotation index; a quarter turn
     // swaps its sides. The area stays on the paper. False without an area.
     bool rotateArea(int type, int rotation);
-    // Moves the head area of the type by kNudgeStep, not off the paper.
-    // False when there is no area or it already touches that edge.
-    bool nudgeArea(int type, int direction);
+    // Moves an area of the type (the head by default) by kNudgeStep, not off
+    // the paper. False when there is no area or it already touches that edge.
+    bool nudgeArea(int type, int direction, int index = 0);
 
     // Group operations from a source photo to every other photo of its caption.
     void syncGroupSizeAndRotation(const CImageArea &source);

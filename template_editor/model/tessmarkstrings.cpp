@@ -11,6 +11,8 @@ constexpr char kContext[] = "Tessmark";
 constexpr StringTableEntry kEntries[] = {
     { TessmarkStrings::MaxAreasExceeded,
         QT_TRANSLATE_NOOP("Tessmark", "Exceeding the max number of image areas.") },
+    { TessmarkStrings::InvalidFormat,
+        QT_TRANSLATE_NOOP("Tessmark", "Failed to open the file. Invalid format.") },
     { TessmarkStrings::ImageOpenFailed,
         QT_TRANSLATE_NOOP("Tessmark", "Failed to open image file.") },
     { TessmarkStrings::ImageTooLarge,

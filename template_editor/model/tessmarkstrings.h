@@ -11,6 +11,8 @@ public:
     enum Id {
         // Refusal of a 51st area on a sheet.
         MaxAreasExceeded = 101,
+        // Refusal of a template file that cannot be opened.
+        InvalidFormat = 105,
         // Refusals of a logo image file, one for each kind of fault.
         ImageOpenFailed = 114,
         ImageTooLarge = 115,

@@ -1,0 +1,574 @@
+#include "cmoselleditordoc.h"
+
+#include "cidphotoconfiginfo.h"
+#include "cidphotogrid.h"
+#include "cnewsheetinfo.h"
+#include "cprinterinfo.h"
+#include "logoimagecheck.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr int kDefaultTrimMarkMm = 3;
+constexpr int kLetters = 26;
+
+int pixelsOfMm(int dpi, int mm)
+{
+    return static_cast<int>(dpi * mm / kMmPerInch);
+}
+
+QString letter(int i)
+{
+    return QString(QChar(u'A' + i));
+}
+
+// True when the aligned outer rectangles of the photos lie inside the area
+// and no two of them overlap.
+bool placesCleanly(const std::vector<CRect> &cells, const CRect &area)
+{
+    CObjectArea aligner;
+    std::vector<CRect> aligned;
+    for (CRect cell : cells) {
+        aligner.AlignRect(&cell);
+        if (cell.left < area.left || cell.top < area.top || cell.right > area.right
+            || cell.bottom > area.bottom)
+            return false;
+        for (const CRect &other : aligned) {
+            CRect common;
+            if (common.IntersectRect(cell, other))
+                return false;
+        }
+        aligned.push_back(cell);
+    }
+    return true;
+}
+
+int roundUpTo4(int v)
+{
+    return (v + 3) / 4 * 4;
+}
+
+} // namespace
+
+CMosellEditorDoc::CMosellEditorDoc(const Environment &environment, QObject *parent)
+    : QObject(parent)
+    , m_env(environment)
+    , m_sheet(std::make_unique<CSheet>())
+{ }
+
+CMosellEditorDoc::~CMosellEditorDoc() = default;
+
+bool CMosellEditorDoc::OnNewDocument(const CNewSheetInfo &info)
+{
+    const int paperIndex = info.GetPaperIndex();
+    const CPaperInfo *paper = m_env.printer ? m_env.printer->GetPaper(paperIndex) : nullptr;
+    if (!paper)
+        return false;
+    auto sheet = std::make_unique<CSheet>();
+    const CRect safe = paper->GetSafeRect();
+    sheet->setSafeRect(safe);
+    sheet->setPaperSize(paper->GetPixelSize());
+    sheet->setRibbon(paper->GetId());
+    sheet->setAutoThumbnail(true);
+    sheet->setFileInfo(false);
+    sheet->setName(info.GetName());
+    sheet->setCutMargin(info.GetCutMargin());
+    sheet->setTrimMarkLength(pixelsOfMm(m_env.printer->GetDpi(), kDefaultTrimMarkMm));
+    m_sheet = std::move(sheet);
+
+    const CIdPhotoPrtInfo *idPhotoPrinter
+        = m_env.idPhotoConfig ? m_env.idPhotoConfig->GetPrtInfo() : nullptr;
+    m_pathName
+        = CMosellFile::templatePath(m_env.idPhotoFolder, m_category, paper->GetSizeFolderName(),
+            info.GetName(), CMosellFile::pixelSizeFolderName(*paper, paperIndex, idPhotoPrinter));
+    SetTitle(QFileInfo(m_pathName).fileName());
+
+    if (info.GetCount() >= 1) {
+        const int margin = info.GetCutMargin();
+        QSize cell(info.GetCellWidth() + 2 * margin, info.GetCellHeight() + 2 * margin);
+        CPhotoGrid grid { info.GetRows(), info.GetColumns(), info.GetGapX(), info.GetGapY() };
+        std::vector<CRect> cells = CIdPhotoGrid::placeCells(safe, grid, cell, info.GetCount());
+        // Alignment widens a cell to a multiple of 4 pixels and moves it to an
+        // even place; where that would make neighbours overlap or leave the
+        // printable area, the grid is laid out on the widened cell instead.
+        if (!placesCleanly(cells, safe)) {
+            cell = QSize(roundUpTo4(cell.width()), roundUpTo4(cell.height()));
+            CRect evenArea = safe;
+            evenArea.left += evenArea.left & 1;
+            evenArea.top += evenArea.top & 1;
+            grid = CIdPhotoGrid::computeGrid(evenArea, cell, info.GetCount());
+            std::vector<CRect> widened
+                = CIdPhotoGrid::placeCells(evenArea, grid, cell, info.GetCount());
+            if (placesCleanly(widened, safe))
+                cells = std::move(widened);
+        }
+        for (const CRect &r : cells) {
+            const QString caption = info.GetOneGroup() ? kOneGroupCaption : MakeCaption();
+            CImageArea *photo = m_sheet->addImageArea();
+            if (!photo)
+                break;
+            photo->SetCaption(caption);
+            photo->SetEmptyColor(CColor(kEmptyPhotoRed, kEmptyPhotoGreen, kEmptyPhotoBlue));
+            photo->SetBoundary(margin);
+            photo->SetPaperRect(r.left, r.top, r.right, r.bottom);
+            photo->SetRotation(info.GetRotation());
+            photo->SetPhotoType(info.GetIdPhoto());
+            photo->SetHeadLine(info.GetHeadLine());
+            photo->SetFaceSize(info.GetFaceSize());
+            photo->SetResize(CImageArea::kDefaultResize);
+            m_sheet->updateTrackerRect(*photo);
+        }
+    }
+
+    if (m_env.idPhotoConfig) {
+        const QString size = paper->GetSize();
+        const int count = m_env.idPhotoConfig->GetTextAreaCount(size);
+        for (int k = 0; k < count; ++k) {
+            const TextAreaInfo *source = m_env.idPhotoConfig->GetTextArea(size, k);
+            CTextArea *text = source ? m_sheet->addTextArea() : nullptr;
+            if (!text)
+                break;
+            const CRect &r = source->rect;
+            text->SetPaperRect(r.left, r.top, r.right, r.bottom);
+            text->SetRotation(source->rotate);
+            text->SetCaption(source->text);
+            m_sheet->updateTrackerRect(*text);
+        }
+    }
+
+    m_neverSaved = true;
+    SetModifiedFlag(true);
+    return true;
+}
+
+bool CMosellEditorDoc::OnOpenDocument(const QString &path)
+{
+    auto sheet = std::make_unique<CSheet>();
+    const CMosellFile file;
+    if (!file.Read(path, *sheet, { m_env.printer, m_env.idPhotoConfig }))
+        return false;
+    const CPaperInfo *paper
+        = m_env.printer ? m_env.printer->FindPaperById(sheet->ribbon()) : nullptr;
+    if (!paper)
+        return false;
+    sheet->setPaperSize(paper->GetPixelSize());
+    sheet->setSafeRect(paper->GetSafeRect());
+    sheet->setModified(false);
+    m_sheet = std::move(sheet);
+    m_pathName = path;
+    SetTitle(QFileInfo(path).fileName());
+    m_neverSaved = false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CMosellEditorDoc::SetTitle(const QString &title)
+{
+    const qsizetype dot = title.lastIndexOf(u'.');
+    m_title = dot < 0 ? title : title.left(dot);
+}
+
+void CMosellEditorDoc::SetModifiedFlag(bool modified)
+{
+    m_sheet->setModified(modified);
+    if (m_reportedModified != modified) {
+        m_reportedModified = modified;
+        emit modifiedChanged(modified);
+    }
+}
+
+void CMosellEditorDoc::markModified()
+{
+    SetModifiedFlag(true);
+}
+
+CObjectArea *CMosellEditorDoc::SelectArea(int type, int index, bool select)
+{
+    CObjectArea *area = m_sheet->selectArea(type, index);
+    if (area)
+        area->Select(select);
+    return area;
+}
+
+bool CMosellEditorDoc::RemovePhotoArea(int index)
+{
+    return removeArea(CObjectArea::kTypeImage, index);
+}
+
+bool CMosellEditorDoc::RemoveEditableArea(int index)
+{
+    return removeArea(CObjectArea::kTypeEditableText, index);
+}
+
+bool CMosellEditorDoc::RemoveLogoArea(int index)
+{
+    return removeArea(CObjectArea::kTypeLogo, index);
+}
+
+bool CMosellEditorDoc::removeArea(int type, int index)
+{
+    if (!m_sheet->removeArea(type, index))
+        return false;
+    markModified();
+    return true;
+}
+
+CRect CMosellEditorDoc::paperRectOf(const CRect &t) const
+{
+    const double s = m_sheet->scale();
+    const QPoint origin = m_sheet->origin();
+    CRect p;
+    p.left = static_cast<int>((t.left - origin.x()) / s) & ~1;
+    p.top = static_cast<int>((t.top - origin.y()) / s);
+    p.right = (static_cast<int>(t.Width() / s) + p.left) & ~1;
+    p.bottom = static_cast<int>(t.Height() / s) + p.top;
+    return p;
+}
+
+template <typename Area> Area *CMosellEditorDoc::toHead(Area *area, int type)
+{
+    // New areas are appended; the newest becomes the current area.
+    m_sheet->selectArea(type, m_sheet->areaCount(type) - 1);
+    area->Select(false);
+    markModified();
+    return area;
+}
+
+CImageArea *CMosellEditorDoc::AddPhotoArea(const CRect &trackerRect)
+{
+    const QString caption = MakeCaption();
+    CImageArea *photo = m_sheet->addImageArea();
+    if (!photo)
+        return nullptr;
+    const int margin = m_sheet->cutMargin();
+    CRect viewport = paperRectOf(trackerRect);
+    viewport.DeflateRect(margin, margin);
+    photo->SetCaption(caption);
+    photo->SetEmptyColor(CColor(kEmptyPhotoRed, kEmptyPhotoGreen, kEmptyPhotoBlue));
+    photo->SetRotation(0);
+    photo->SetTrackerRect(trackerRect.left, trackerRect.top, trackerRect.right, trackerRect.bottom);
+    photo->SetViewport(viewport.left, viewport.top, viewport.right, viewport.bottom);
+    photo->SetBoundary(margin);
+    photo->SetResize(CImageArea::kDefaultResize);
+    photo->SetPhotoType(CImageArea::kIdPhoto);
+    photo->SetHeadLine(0);
+    photo->SetFaceSize(photo->GetViewport().Height());
+    return toHead(photo, CObjectArea::kTypeImage);
+}
+
+CLogoArea *CMosellEditorDoc::AddLogoArea(const CRect &trackerRect)
+{
+    CLogoArea *logo = m_sheet->addLogoArea();
+    if (!logo)
+        return nullptr;
+    logo->LoadImage();
+    logo->SetRotation(0);
+    logo->SetTrackerRect(trackerRect.left, trackerRect.top, trackerRect.right, trackerRect.bottom);
+    const CRect p = paperRectOf(trackerRect);
+    logo->SetPaperRect(p.left, p.top, p.right, p.bottom);
+    return toHead(logo, CObjectArea::kTypeLogo);
+}
+
+CEditableTextArea *CMosellEditorDoc::AddEditableArea(const CRect &trackerRect)
+{
+    CEditableTextArea *text = m_sheet->addEditableTextArea();
+    if (!text)
+        return nullptr;
+    text->SetCaption(kNewTextCaption);
+    text->SetRotation(0);
+    text->SetTrackerRect(trackerRect.left, trackerRect.top, trackerRect.right, trackerRect.bottom);
+    const CRect p = paperRectOf(trackerRect);
+    text->SetPaperRect(p.left, p.top, p.right, p.bottom);
+    return toHead(text, CObjectArea::kTypeEditableText);
+}
+
+QString CMosellEditorDoc::MakeCaption() const
+{
+    QSet<QString> used;
+    for (const auto &photo : m_sheet->imageAreas())
+        used.insert(photo->GetCaption());
+    for (int i = 0; i < kLetters; ++i) {
+        if (!used.contains(letter(i)))
+            return letter(i);
+    }
+    for (int first = 0; first < kLetters; ++first) {
+        for (int second = 0; second < kLetters; ++second) {
+            const QString caption = letter(first) + letter(second);
+            if (!used.contains(caption))
+                return caption;
+        }
+    }
+    return letter(0);
+}
+
+void CMosellEditorDoc::SetCurrentPaperRect(int type, const CRect &rect)
+{
+    CObjectArea *area = m_sheet->area(type, 0);
+    if (!area)
+        return;
+    area->SetPaperRect(rect.left, rect.top, rect.right, rect.bottom);
+    m_sheet->updateTrackerRect(*area);
+    markModified();
+}
+
+CRect CMosellEditorDoc::GetCurrentPaperRect(int type) const
+{
+    const CObjectArea *area = m_sheet->area(type, 0);
+    return area ? area->GetPaperRect() : CRect {};
+}
+
+void CMosellEditorDoc::SetCurrentRotation(int type, int rotation)
+{
+    if (m_sheet->rotateArea(type, rotation))
+        markModified();
+}
+
+int CMosellEditorDoc::GetCurrentRotation(int type) const
+{
+    const CObjectArea *area = m_sheet->area(type, 0);
+    return area ? area->GetRotation() : 0;
+}
+
+void CMosellEditorDoc::SetCurrentCaption(int type, const QString &text)
+{
+    CObjectArea *area = m_sheet->area(type, 0);
+    if (!area)
+        return;
+    area->SetCaption(text);
+    markModified();
+}
+
+bool CMosellEditorDoc::Nudge(int type, int index, int direction)
+{
+    if (!m_sheet->nudgeArea(type, direction, index))
+        return false;
+    markModified();
+    return true;
+}
+
+bool CMosellEditorDoc::FindOverlap(int *index) const
+{
+    const int found = m_sheet->findOverlap();
+    if (found < 0)
+        return false;
+    if (index)
+        *index = found;
+    return true;
+}
+
+CImageArea *CMosellEditorDoc::currentPhoto() const
+{
+    return static_cast<CImageArea *>(m_sheet->area(CObjectArea::kTypeImage, 0));
+}
+
+int CMosellEditorDoc::GetPhotoType() const
+{
+    const CImageArea *photo = currentPhoto();
+    return photo ? photo->GetPhotoType() : 0;
+}
+
+void CMosellEditorDoc::SetPhotoType(int photoType)
+{
+    if (CImageArea *photo = currentPhoto()) {
+        photo->SetPhotoType(photoType);
+        markModified();
+    }
+}
+
+int CMosellEditorDoc::GetHeadLine() const
+{
+    const CImageArea *photo = currentPhoto();
+    return photo ? photo->GetHeadLine() : 0;
+}
+
+void CMosellEditorDoc::SetHeadLine(int headLine)
+{
+    if (CImageArea *photo = currentPhoto()) {
+        photo->SetHeadLine(headLine);
+        markModified();
+    }
+}
+
+int CMosellEditorDoc::GetFaceSize() const
+{
+    const CImageArea *photo = currentPhoto();
+    return photo ? photo->GetFaceSize() : 0;
+}
+
+void CMosellEditorDoc::SetFaceSize(int faceSize)
+{
+    if (CImageArea *photo = currentPhoto()) {
+        photo->SetFaceSize(faceSize);
+        markModified();
+    }
+}
+
+CRect CMosellEditorDoc::GetCurrentViewport() const
+{
+    const CImageArea *photo = currentPhoto();
+    return photo ? photo->GetViewport() : CRect {};
+}
+
+bool CMosellEditorDoc::FitCurrentGuides()
+{
+    CImageArea *photo = currentPhoto();
+    if (!photo || photo->GetPhotoType() != CImageArea::kIdPhoto || !photo->FitGuides())
+        return false;
+    markModified();
+    return true;
+}
+
+void CMosellEditorDoc::CopyGuidesToGroup(int index)
+{
+    if (const auto *source
+        = static_cast<CImageArea *>(m_sheet->area(CObjectArea::kTypeImage, index)))
+        m_sheet->syncGroupGuides(*source);
+}
+
+void CMosellEditorDoc::CopyPhotoTypeToGroup(int index)
+{
+    if (const auto *source
+        = static_cast<CImageArea *>(m_sheet->area(CObjectArea::kTypeImage, index)))
+        m_sheet->syncGroupPhotoType(*source);
+}
+
+void CMosellEditorDoc::CopySizeToGroup(int index)
+{
+    if (const auto *source
+        = static_cast<CImageArea *>(m_sheet->area(CObjectArea::kTypeImage, index)))
+        m_sheet->syncGroupSizeAndRotation(*source);
+}
+
+void CMosellEditorDoc::CopyOuterSizeToGroup(int index)
+{
+    if (const auto *source
+        = static_cast<CImageArea *>(m_sheet->area(CObjectArea::kTypeImage, index)))
+        m_sheet->syncGroupOuterSize(*source);
+}
+
+void CMosellEditorDoc::JoinGroup()
+{
+    // The text bar calls this after any caption edit, also on sheets without photos.
+    CImageArea *current = currentPhoto();
+    if (!current)
+        return;
+    const auto &photos = m_sheet->imageAreas();
+    for (std::size_t i = 1; i < photos.size(); ++i) {
+        const CImageArea &source = *photos[i];
+        if (source.GetCaption() != current->GetCaption())
+            continue;
+        current->SetEmptyColor(source.GetEmptyColor());
+        current->SetRotation(source.GetRotation());
+        const CRect own = current->GetPaperRect();
+        const CRect size = source.GetPaperRect();
+        current->SetPaperRect(own.left, own.top, own.left + size.Width(), own.top + size.Height());
+        m_sheet->updateTrackerRect(*current);
+        current->SetPhotoType(source.GetPhotoType());
+        current->SetFaceSize(source.GetFaceSize());
+        current->SetHeadLine(source.GetHeadLine());
+        CopyOuterSizeToGroup(static_cast<int>(i));
+        break;
+    }
+    markModified();
+    emit updateViews(HintGroup);
+}
+
+void CMosellEditorDoc::SetCutMargin(int margin)
+{
+    m_sheet->setCutMargin(margin);
+    markModified();
+}
+
+void CMosellEditorDoc::SetFileInfo(bool on)
+{
+    m_sheet->setFileInfo(on);
+    markModified();
+}
+
+void CMosellEditorDoc::SetThumbnailTextFlag(bool on)
+{
+    m_sheet->setThumbnailTextFlag(on);
+    markModified();
+}
+
+void CMosellEditorDoc::SetAutoThumbnail(bool on)
+{
+    m_sheet->setAutoThumbnail(on);
+    markModified();
+}
+
+int CMosellEditorDoc::SetLogoFile(const QString &path)
+{
+    auto *logo = static_cast<CLogoArea *>(m_sheet->area(CObjectArea::kTypeLogo, 0));
+    if (!logo)
+        return LogoImageCheck::kFailed;
+    logo->SetFileName(path);
+    const int result = logo->LoadImage();
+    markModified();
+    return result;
+}
+
+int CMosellEditorDoc::ReplaceLogoFiles(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    int result = LogoImageCheck::kAccepted;
+    for (const auto &logo : m_sheet->logoAreas()) {
+        if (QFileInfo(logo->GetFileName()).fileName().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        logo->SetFileName(path);
+        result = logo->LoadImage();
+        markModified();
+        if (result != LogoImageCheck::kAccepted)
+            break;
+    }
+    return result;
+}
+
+bool CMosellEditorDoc::IsLogoNameTaken(const QString &path) const
+{
+    const QString name = QFileInfo(path).fileName();
+    return std::any_of(m_sheet->logoAreas().begin(), m_sheet->logoAreas().end(),
+        [&](const std::unique_ptr<CLogoArea> &logo) {
+            const QString file = logo->GetFileName();
+            return !file.isEmpty()
+                && QFileInfo(file).fileName().compare(name, Qt::CaseInsensitive) == 0
+                && file.compare(path, Qt::CaseInsensitive) != 0;
+        });
+}
+
+void CMosellEditorDoc::SetScale(double scale)
+{
+    m_sheet->setScale(scale);
+    emit updateViews(HintAll);
+}
+
+void CMosellEditorDoc::SetCentring(int viewWidth, int viewHeight)
+{
+    const double s = m_sheet->scale();
+    const double sheetWidth = m_sheet->paperSize().width() * s;
+    const double sheetHeight = m_sheet->paperSize().height() * s;
+    const int x = sheetWidth < viewWidth ? static_cast<int>((viewWidth - sheetWidth) / 2) : 0;
+    const int y = sheetHeight < viewHeight ? static_cast<int>((viewHeight - sheetHeight) / 2) : 0;
+    m_sheet->setCentringOffset(QPoint(x, y));
+}
+
+void CMosellEditorDoc::SetScrollPosition(int x, int y)
+{
+    m_sheet->setScrollPosition(QPoint(x, y));
+}
+
+CPaperInfo *CMosellEditorDoc::GetPaperInfo() const
+{
+    return m_env.printer ? m_env.printer->FindPaperById(m_sheet->ribbon()) : nullptr;
+}
+
+CRect CMosellEditorDoc::GetDefaultBoxRect() const
+{
+    const int dpi = m_env.printer ? m_env.printer->GetDpi() : 0;
+    return { 0, 0, pixelsOfMm(dpi, kDefaultBoxWidthMm), pixelsOfMm(dpi, kDefaultBoxHeightMm) };
+}

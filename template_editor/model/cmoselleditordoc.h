@@ -1,0 +1,180 @@
+#pragma once
+
+#include "cmosellfile.h"
+#include "csheet.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class CIdPhotoConfigInfo;
+class CNewSheetInfo;
+class CPaperInfo;
+class CPrinterInfo;
+
+// One open template: the sheet, its path and the operations through which the
+// view and the bars change it. Operations that change the sheet mark it
+// modified, except the trim-mark flag and the four group copies, which only
+// follow other changes. Views learn of changes through updateViews().
+class CMosellEditorDoc : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Hints carried by updateViews().
+    enum UpdateHint {
+        HintAll = 0,
+        HintSaved = 1, // the template was written; logo areas now name its copies
+        HintThumbnail = 2, // the held thumbnail was dropped
+        HintGroup = 3, // a photo joined a group
+    };
+    static inline const QString kDocumentType = QStringLiteral("MosellEditor.Document");
+    static constexpr int kEmptyPhotoRed = 128;
+    static constexpr int kEmptyPhotoGreen = 192;
+    static constexpr int kEmptyPhotoBlue = 255;
+    static inline const QString kNewTextCaption = QStringLiteral("TEXT");
+    static inline const QString kOneGroupCaption = QStringLiteral("A");
+    // Size of a new text or logo box, millimetres.
+    static constexpr int kDefaultBoxWidthMm = 20;
+    static constexpr int kDefaultBoxHeightMm = 10;
+
+    // What the document takes from the running program.
+    struct Environment
+    {
+        const CPrinterInfo *printer = nullptr;
+        const CIdPhotoConfigInfo *idPhotoConfig = nullptr;
+        // The printer's ID-photo folder below the save folder; new templates
+        // get their path below it.
+        QString idPhotoFolder;
+    };
+
+    explicit CMosellEditorDoc(const Environment &environment, QObject *parent = nullptr);
+    ~CMosellEditorDoc() override;
+
+    // A new sheet from the New dialog's record. False, with nothing made,
+    // when the record's paper is not one of the printer's papers.
+    bool OnNewDocument(const CNewSheetInfo &info);
+    // Reads a template that already passed CMosellFile::Validate. False when
+    // it cannot be read, or when its ribbon names no paper of the current
+    // printer (the caller shows kForeignPaperMessage); the document then holds
+    // nothing from the file.
+    bool OnOpenDocument(const QString &path);
+    static constexpr TessmarkStrings::Id kForeignPaperMessage = TessmarkStrings::InvalidFormat;
+
+    QString GetPathName() const { return m_pathName; }
+    QString GetTitle() const { return m_title; }
+    // Keeps the text up to its last ".".
+    void SetTitle(const QString &title);
+    bool IsNeverSaved() const { return m_neverSaved; }
+    QString GetCategory() const { return m_category; }
+    void SetThumbnailText(const QString &text) { m_thumbnailText = text; }
+    QString GetThumbnailText() const { return m_thumbnailText; }
+    bool IsModified() const { return m_sheet->isModified(); }
+    void SetModifiedFlag(bool modified);
+    const CSheet &sheet() const { return *m_sheet; }
+
+    // Lists by type code 1600, 1700, 1800, 1900; null or 0 for other codes and indexes.
+    int GetAreaCount(int type) const { return m_sheet->areaCount(type); }
+    CObjectArea *GetArea(int type, int index) const { return m_sheet->area(type, index); }
+    int GetTotalAreaCount() const { return m_sheet->totalAreaCount(); }
+    // Moves the area to the head of its list, then selects or deselects it.
+    CObjectArea *SelectArea(int type, int index, bool select);
+    bool RemovePhotoArea(int index);
+    bool RemoveEditableArea(int index);
+    bool RemoveLogoArea(int index);
+    // New areas from a rectangle drawn in the view, placed at the head of
+    // their list; null when the sheet is full (the view shows message 101).
+    CImageArea *AddPhotoArea(const CRect &trackerRect);
+    CLogoArea *AddLogoArea(const CRect &trackerRect);
+    CEditableTextArea *AddEditableArea(const CRect &trackerRect);
+    // The first of "A" to "Z", then "AA" to "ZZ", no photo has; "A" when all are used.
+    QString MakeCaption() const;
+
+    // The current area of a type is the head of its list.
+    void SetCurrentPaperRect(int type, const CRect &rect);
+    CRect GetCurrentPaperRect(int type) const;
+    void SetCurrentRotation(int type, int rotation);
+    int GetCurrentRotation(int type) const;
+    void SetCurrentCaption(int type, const QString &text);
+    // Direction: CSheet::NudgeDirection.
+    bool Nudge(int type, int index, int direction);
+    bool FindOverlap(int *index) const;
+
+    // On the current photo area; 0 or false without one.
+    int GetPhotoType() const;
+    void SetPhotoType(int photoType);
+    int GetHeadLine() const;
+    void SetHeadLine(int headLine);
+    int GetFaceSize() const;
+    void SetFaceSize(int faceSize);
+    CRect GetCurrentViewport() const;
+    // Fits the guides of the current ID photo into it; true when they changed.
+    bool FitCurrentGuides();
+    void CopyGuidesToGroup(int index);
+    void CopyPhotoTypeToGroup(int index);
+    void CopySizeToGroup(int index);
+    void CopyOuterSizeToGroup(int index);
+    // After the current photo got a new caption: it takes over the look and
+    // size of the first other photo with that caption.
+    void JoinGroup();
+
+    void SetCutMargin(int margin);
+    int GetCutMargin() const { return m_sheet->cutMargin(); }
+    void SetTrimMark(bool on) { m_sheet->setTrimMark(on); }
+    bool GetTrimMark() const { return m_sheet->trimMark(); }
+    int GetTrimMarkLength() const { return m_sheet->trimMarkLength(); }
+    void SetFileInfo(bool on);
+    bool GetFileInfo() const { return m_sheet->hasFileInfo(); }
+    void SetThumbnailTextFlag(bool on);
+    bool GetThumbnailTextFlag() const { return m_sheet->thumbnailTextFlag(); }
+    void SetAutoThumbnail(bool on);
+    bool GetAutoThumbnail() const { return m_sheet->autoThumbnail(); }
+    bool HasThumbnail() const { return m_sheet->thumbnail() != nullptr; }
+    const CDib *GetThumbnailBitmap() const { return m_sheet->thumbnail(); }
+
+    // Current logo area: takes the file and loads it; the load result code.
+    int SetLogoFile(const QString &path);
+    // Every logo whose file has the same name (ignoring case) takes path and
+    // reloads; stops at the first load that fails. The last result.
+    int ReplaceLogoFiles(const QString &path);
+    // Some logo shows a file of the same name (ignoring case) from elsewhere.
+    bool IsLogoNameTaken(const QString &path) const;
+
+    void SetScale(double scale);
+    double GetScale() const { return m_sheet->scale(); }
+    // Centres the sheet in a view of that size where the view is larger.
+    void SetCentring(int viewWidth, int viewHeight);
+    void SetScrollPosition(int x, int y);
+    QPoint GetOrigin() const { return m_sheet->origin(); }
+    QSize GetPaperSize() const { return m_sheet->paperSize(); }
+    CRect GetSafeRect() const { return m_sheet->safeRect(); }
+    // The current printer's paper whose id is the ribbon, or null.
+    CPaperInfo *GetPaperInfo() const;
+    // 20 mm x 10 mm at the printer's resolution.
+    CRect GetDefaultBoxRect() const;
+
+signals:
+    void updateViews(int hint);
+    void modifiedChanged(bool modified);
+
+private:
+    void markModified();
+    bool removeArea(int type, int index);
+    // Makes a just appended area the current one of its kind and marks the change.
+    template <typename Area> Area *toHead(Area *area, int type);
+    CImageArea *currentPhoto() const;
+    // Paper rectangle of a rectangle drawn in the view.
+    CRect paperRectOf(const CRect &trackerRect) const;
+
+    Environment m_env;
+    std::unique_ptr<CSheet> m_sheet;
+    QString m_pathName;
+    QString m_title;
+    QString m_category = CMosellFile::kCategoryFolder;
+    QString m_thumbnailText;
+    bool m_neverSaved = false;
+    // The state last told through modifiedChanged().
+    bool m_reportedModified = false;
+};

@@ -1,0 +1,416 @@
+#include "cmoselleditordoc.h"
+
+#include "cidphotoconfiginfo.h"
+#include "cidphotogrid.h"
+#include "cnewsheetinfo.h"
+#include "logoimagecheck.h"
+#include "testfiles.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Rectangles in failure messages.
+static std::ostream &operator<<(std::ostream &out, const CRect &r)
+{
+    return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+namespace {
+
+const QString kPrinter = QStringLiteral("Varnholt Lumo 40");
+constexpr int kPaper4x6 = 1; // index of "4x6" (id 2, 1844 x 1240, safe 1804 x 1200)
+constexpr int kRibbon4x6 = 2;
+const CRect kSafe4x6 { 20, 20, 1824, 1220 };
+
+// A document on the sample configuration's first printer (300 dpi).
+class EditorDocTest : public ::testing::Test
+{
+protected:
+    EditorDocTest()
+    {
+        config.SetPrinterName(kPrinter);
+        config.Load(QStringLiteral(SUITE_SAMPLE_CONFIG));
+        env.printer = config.FindPrinter(kPrinter);
+        env.idPhotoConfig = &config;
+        env.idPhotoFolder = dir.filePath("IDPhoto");
+    }
+
+    void SetUp() override { ASSERT_NE(env.printer, nullptr); }
+
+    // A photo (caption, paper rectangle) added through the view's path at scale 1.
+    CImageArea *addPhoto(CMosellEditorDoc &doc, const QString &caption, const CRect &paper)
+    {
+        doc.SetScale(1.0);
+        CImageArea *photo = doc.AddPhotoArea(paper);
+        doc.SetCurrentCaption(CObjectArea::kTypeImage, caption);
+        return photo;
+    }
+
+    CIdPhotoConfigInfo config;
+    QTemporaryDir dir;
+    CMosellEditorDoc::Environment env;
+};
+
+CNewSheetInfo gridRecord(int cellW, int cellH, int count, const CRect &area, int margin = 0)
+{
+    const QSize cell(cellW + 2 * margin, cellH + 2 * margin);
+    const CPhotoGrid grid = CIdPhotoGrid::computeGrid(area, cell, count);
+    CNewSheetInfo info;
+    info.SetPaperIndex(kPaper4x6);
+    info.SetName("Passport");
+    info.SetCellWidth(cellW);
+    info.SetCellHeight(cellH);
+    info.SetColumns(grid.columns);
+    info.SetRows(grid.rows);
+    info.SetCount(count);
+    info.SetGapX(grid.gapX);
+    info.SetGapY(grid.gapY);
+    info.SetCutMargin(margin);
+    info.SetIdPhoto(1);
+    info.SetHeadLine(40);
+    info.SetFaceSize(300);
+    return info;
+}
+
+} // namespace
+
+struct CaptionCase
+{
+    const char *name;
+    QStringList taken;
+    QString expected;
+};
+
+class MakeCaptionTest : public EditorDocTest, public ::testing::WithParamInterface<CaptionCase>
+{
+};
+
+QStringList letters(char from, char to, const QString &prefix = {})
+{
+    QStringList list;
+    for (char c = from; c <= to; ++c)
+        list.append(prefix + QChar(c));
+    return list;
+}
+
+TEST_P(MakeCaptionTest, FirstCaptionNoPhotoHas)
+{
+    CMosellEditorDoc doc(env);
+    int x = 0;
+    for (const QString &caption : GetParam().taken) {
+        ASSERT_NE(addPhoto(doc, caption, { x, 0, x + 8, 8 }), nullptr);
+        x += 8;
+    }
+    EXPECT_EQ(doc.MakeCaption(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, MakeCaptionTest,
+    ::testing::Values(CaptionCase { "Empty", {}, "A" },
+        CaptionCase { "AToZTaken", letters('A', 'Z'), "AA" },
+        CaptionCase { "AToYTaken", letters('A', 'Y'), "Z" },
+        CaptionCase { "GapIsFilled", { "A", "C" }, "B" },
+        CaptionCase { "LowerCaseIsAnotherCaption", { "a" }, "A" },
+        CaptionCase { "FirstLetterOuter", letters('A', 'Z') + letters('A', 'X', "A"), "AY" },
+        CaptionCase {
+            "UsedTwoLetterSkipped", letters('A', 'Z') + QStringList { "AA", "AC" }, "AB" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EditorDocTest, AddedAreasTakeTheirPaperRectangleFromTheViewAndBecomeCurrent)
+{
+    CMosellEditorDoc doc(env);
+    CNewSheetInfo info = gridRecord(0, 0, 0, kSafe4x6, 8);
+    ASSERT_TRUE(doc.OnNewDocument(info));
+    doc.SetScale(0.75);
+    doc.SetCentring(1400, 1000); // the 1383 x 930 sheet is centred: origin (8, 35)
+    ASSERT_EQ(doc.GetOrigin(), QPoint(8, 35));
+    const CRect drawn { 8 + 75, 35 + 76, 8 + 75 + 151, 35 + 76 + 60 }; // paper (100, 101, 300, 181)
+
+    CImageArea *first = doc.AddPhotoArea(drawn);
+    CImageArea *second = doc.AddPhotoArea(drawn);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(doc.GetArea(CObjectArea::kTypeImage, 0), second);
+    EXPECT_EQ(doc.GetArea(CObjectArea::kTypeImage, 1), first);
+    EXPECT_EQ(first->GetCaption(), "A");
+    EXPECT_EQ(second->GetCaption(), "B");
+    EXPECT_EQ(second->GetViewport(), (CRect { 108, 108, 292, 172 }));
+    EXPECT_EQ(second->GetPaperRect(), (CRect { 100, 100, 300, 180 }));
+    EXPECT_EQ(second->GetBoundary(), 8);
+    EXPECT_EQ(second->GetFaceSize(), 64);
+    EXPECT_EQ(second->GetHeadLine(), 0);
+    EXPECT_EQ(second->GetPhotoType(), CImageArea::kIdPhoto);
+    EXPECT_EQ(second->GetEmptyColorRef(), 128u + 192u * 256 + 255u * 65536);
+    EXPECT_EQ(second->GetTrackerRect(), drawn);
+    EXPECT_FALSE(second->isSelected());
+
+    CLogoArea *logo = doc.AddLogoArea(drawn);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->IsPlaceholder());
+    EXPECT_EQ(logo->GetPaperRect(), (CRect { 100, 100, 300, 180 }));
+    CEditableTextArea *text = doc.AddEditableArea(drawn);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetCaption(), "TEXT");
+    EXPECT_EQ(
+        doc.GetCurrentPaperRect(CObjectArea::kTypeEditableText), (CRect { 100, 100, 300, 180 }));
+    EXPECT_EQ(doc.GetTotalAreaCount(), 4 + 2); // and the two file-information boxes
+}
+
+TEST_F(EditorDocTest, AddingPastFiftyAreasGivesNothing)
+{
+    CMosellEditorDoc doc(env);
+    for (int i = 0; i < CSheet::kMaxAreaCount; ++i)
+        ASSERT_NE(doc.AddEditableArea({ 0, 0, 40, 40 }), nullptr);
+    EXPECT_EQ(doc.AddPhotoArea({ 0, 0, 40, 40 }), nullptr);
+    EXPECT_EQ(doc.AddLogoArea({ 0, 0, 40, 40 }), nullptr);
+    EXPECT_EQ(doc.GetTotalAreaCount(), CSheet::kMaxAreaCount);
+}
+
+struct ModifyCase
+{
+    const char *name;
+    std::function<void(CMosellEditorDoc &)> operation;
+    bool marks;
+};
+
+class ModifiedFlagTest : public EditorDocTest, public ::testing::WithParamInterface<ModifyCase>
+{
+};
+
+TEST_P(ModifiedFlagTest, OperationsThatChangeTheSheetMarkIt)
+{
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(gridRecord(0, 0, 0, kSafe4x6)));
+    addPhoto(doc, "A", { 100, 100, 300, 400 });
+    addPhoto(doc, "A", { 400, 100, 500, 300 });
+    doc.AddLogoArea({ 600, 100, 700, 200 });
+    doc.AddEditableArea({ 600, 300, 700, 400 });
+    doc.SetModifiedFlag(false);
+    QList<bool> told;
+    QObject::connect(&doc, &CMosellEditorDoc::modifiedChanged, [&](bool m) { told.append(m); });
+
+    GetParam().operation(doc);
+    EXPECT_EQ(doc.IsModified(), GetParam().marks);
+    EXPECT_EQ(told, GetParam().marks ? QList<bool> { true } : QList<bool> {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, ModifiedFlagTest,
+    ::testing::Values(ModifyCase { "RemovePhoto", [](auto &d) { d.RemovePhotoArea(1); }, true },
+        ModifyCase { "RemoveMissingPhoto", [](auto &d) { d.RemovePhotoArea(2); }, false },
+        ModifyCase { "RemoveLogo", [](auto &d) { d.RemoveLogoArea(0); }, true },
+        ModifyCase { "RemoveEditable", [](auto &d) { d.RemoveEditableArea(0); }, true },
+        ModifyCase { "PaperRect",
+            [](auto &d) {
+                d.SetCurrentPaperRect(1900, { 0, 0, 8, 8 });
+            },
+            true },
+        ModifyCase { "Rotation", [](auto &d) { d.SetCurrentRotation(1700, 1); }, true },
+        ModifyCase { "Caption", [](auto &d) { d.SetCurrentCaption(1800, "Hi"); }, true },
+        ModifyCase { "Nudge", [](auto &d) { d.Nudge(1700, 1, CSheet::NudgeDown); }, true },
+        ModifyCase {
+            "NudgeNowhere", [](auto &d) { d.Nudge(1900, 0, CSheet::NudgeDown + 1); }, false },
+        ModifyCase { "HeadLine", [](auto &d) { d.SetHeadLine(12); }, true },
+        ModifyCase { "FaceSize", [](auto &d) { d.SetFaceSize(12); }, true },
+        ModifyCase { "PhotoType", [](auto &d) { d.SetPhotoType(0); }, true },
+        ModifyCase { "GuidesAlreadyFit", [](auto &d) { d.FitCurrentGuides(); }, false },
+        ModifyCase { "GuidesFitted",
+            [](auto &d) {
+                static_cast<CImageArea *>(d.GetArea(1700, 0))->SetHeadLine(150);
+                d.FitCurrentGuides();
+            },
+            true },
+        ModifyCase { "JoinGroup", [](auto &d) { d.JoinGroup(); }, true },
+        ModifyCase { "CutMargin", [](auto &d) { d.SetCutMargin(5); }, true },
+        ModifyCase { "FileInfo", [](auto &d) { d.SetFileInfo(true); }, true },
+        ModifyCase { "ThumbnailText", [](auto &d) { d.SetThumbnailTextFlag(true); }, true },
+        ModifyCase { "AutoThumbnail", [](auto &d) { d.SetAutoThumbnail(false); }, true },
+        ModifyCase { "LogoFile", [](auto &d) { d.SetLogoFile("/nowhere/logo.jpg"); }, true },
+        ModifyCase { "TrimMark", [](auto &d) { d.SetTrimMark(true); }, false },
+        ModifyCase { "CopyGuides", [](auto &d) { d.CopyGuidesToGroup(0); }, false },
+        ModifyCase { "CopyPhotoType", [](auto &d) { d.CopyPhotoTypeToGroup(0); }, false },
+        ModifyCase { "CopySize", [](auto &d) { d.CopySizeToGroup(0); }, false },
+        ModifyCase { "CopyOuterSize", [](auto &d) { d.CopyOuterSizeToGroup(0); }, false },
+        ModifyCase { "Select", [](auto &d) { d.SelectArea(1700, 1, true); }, false },
+        ModifyCase { "Scale", [](auto &d) { d.SetScale(0.5); }, false },
+        ModifyCase { "Scroll", [](auto &d) { d.SetScrollPosition(10, 10); }, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EditorDocTest, SelectAreaMovesToTheHeadAndSetsTheStyle)
+{
+    CMosellEditorDoc doc(env);
+    CImageArea *first = addPhoto(doc, "A", { 0, 0, 40, 40 });
+    addPhoto(doc, "B", { 100, 0, 140, 40 });
+    EXPECT_EQ(doc.SelectArea(CObjectArea::kTypeImage, 1, true), first);
+    EXPECT_EQ(doc.GetArea(CObjectArea::kTypeImage, 0), first);
+    EXPECT_TRUE(first->isSelected());
+    doc.SelectArea(CObjectArea::kTypeImage, 0, false);
+    EXPECT_FALSE(first->isSelected());
+    EXPECT_EQ(doc.SelectArea(1234, 0, true), nullptr);
+    EXPECT_EQ(doc.GetArea(1234, 0), nullptr);
+    EXPECT_EQ(doc.GetAreaCount(1234), 0);
+}
+
+TEST_F(EditorDocTest, JoinGroupTakesLookAndSizeOfTheFirstMemberAndTellsTheViews)
+{
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(gridRecord(0, 0, 0, kSafe4x6)));
+    doc.SetScale(1.0);
+    CImageArea *far = addPhoto(doc, "A", { 100, 500, 200, 600 });
+    CImageArea *source = addPhoto(doc, "A", { 400, 100, 600, 400 });
+    source->SetRotation(2);
+    source->SetEmptyColor(CColor(1, 2, 3));
+    source->SetHeadLine(30);
+    source->SetPhotoType(0);
+    CImageArea *joining = addPhoto(doc, "B", { 800, 100, 900, 200 });
+    doc.SetCurrentCaption(CObjectArea::kTypeImage, "A");
+    QList<int> hints;
+    QObject::connect(&doc, &CMosellEditorDoc::updateViews, [&](int h) { hints.append(h); });
+
+    doc.JoinGroup();
+    EXPECT_EQ(joining->GetPaperRect(), (CRect { 800, 100, 1000, 400 }));
+    EXPECT_EQ(joining->GetRotation(), 2);
+    EXPECT_EQ(joining->GetEmptyColorRef(), 1u + 2u * 256 + 3u * 65536);
+    EXPECT_EQ(joining->GetHeadLine(), 30);
+    EXPECT_EQ(joining->GetFaceSize(), 300);
+    EXPECT_EQ(joining->GetPhotoType(), 0);
+    EXPECT_EQ(joining->GetTrackerRect(), (CRect { 800, 100, 1000, 400 }));
+    // The rest of the group follows the outer size of the member joined.
+    EXPECT_EQ(far->GetPaperRect(), (CRect { 100, 500, 300, 800 }));
+    EXPECT_EQ(hints, QList<int> { CMosellEditorDoc::HintGroup });
+}
+
+TEST_F(EditorDocTest, JoinGroupWithoutPhotosDoesNothing)
+{
+    CMosellEditorDoc doc(env);
+    doc.AddEditableArea({ 0, 0, 40, 40 });
+    doc.SetModifiedFlag(false);
+    QList<int> hints;
+    QObject::connect(&doc, &CMosellEditorDoc::updateViews, [&](int h) { hints.append(h); });
+    doc.JoinGroup();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(hints.isEmpty());
+}
+
+TEST_F(EditorDocTest, LogoNamesCompareWithoutCaseAndFolder)
+{
+    CMosellEditorDoc doc(env);
+    CLogoArea *logo = doc.AddLogoArea({ 0, 0, 40, 40 });
+    logo->SetFileName("/a/Brand.JPG");
+    EXPECT_TRUE(doc.IsLogoNameTaken("/b/brand.jpg"));
+    EXPECT_FALSE(doc.IsLogoNameTaken("/A/BRAND.jpg")); // the same file
+    EXPECT_FALSE(doc.IsLogoNameTaken("/a/other.jpg"));
+    // A replacement that cannot be loaded stops and is reported.
+    EXPECT_EQ(doc.ReplaceLogoFiles("/missing/brand.jpg"), LogoImageCheck::kFailed);
+    EXPECT_TRUE(logo->IsPlaceholder());
+    EXPECT_EQ(doc.ReplaceLogoFiles("/missing/none.jpg"), LogoImageCheck::kAccepted);
+}
+
+TEST_F(EditorDocTest, ViewMappingAndDefaultBox)
+{
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(gridRecord(0, 0, 0, kSafe4x6)));
+    doc.SetScale(0.5); // 922 x 620 on screen
+    doc.SetCentring(1000, 600);
+    EXPECT_EQ(doc.GetOrigin(), QPoint(39, 0));
+    doc.SetScrollPosition(0, 15);
+    EXPECT_EQ(doc.GetOrigin(), QPoint(39, -15));
+    EXPECT_EQ(doc.GetDefaultBoxRect(), (CRect { 0, 0, 236, 118 }));
+    ASSERT_NE(doc.GetPaperInfo(), nullptr);
+    EXPECT_EQ(doc.GetPaperInfo()->GetId(), kRibbon4x6);
+}
+
+TEST_F(EditorDocTest, NewLaysThePhotosOutRowByRow)
+{
+    // 7 photos of 400 x 300 in 3 x 3: rows 0 and 1 full, one photo in row 2.
+    CNewSheetInfo info = gridRecord(392, 292, 7, kSafe4x6, 4);
+    info.SetColumns(3);
+    info.SetRows(3);
+    info.SetGapX(100);
+    info.SetGapY(50);
+    info.SetOneGroup(0);
+    CMosellEditorDoc doc(env);
+    QList<bool> told;
+    QObject::connect(&doc, &CMosellEditorDoc::modifiedChanged, [&](bool m) { told.append(m); });
+    ASSERT_TRUE(doc.OnNewDocument(info));
+
+    ASSERT_EQ(doc.GetAreaCount(CObjectArea::kTypeImage), 7);
+    const auto *last = static_cast<CImageArea *>(doc.GetArea(CObjectArea::kTypeImage, 6));
+    EXPECT_EQ(last->GetPaperRect(), (CRect { 120, 20 + 150 + 600, 520, 20 + 150 + 900 }));
+    const auto *second = static_cast<CImageArea *>(doc.GetArea(CObjectArea::kTypeImage, 1));
+    EXPECT_EQ(second->GetPaperRect(), (CRect { 20 + 200 + 400, 70, 20 + 200 + 800, 370 }));
+    EXPECT_EQ(second->GetViewport(), (CRect { 624, 74, 1016, 366 }));
+    EXPECT_EQ(second->GetCaption(), "B");
+    EXPECT_EQ(last->GetCaption(), "G");
+    EXPECT_EQ(second->GetHeadLine(), 40);
+    EXPECT_EQ(second->GetFaceSize(), 300);
+    EXPECT_EQ(second->GetEmptyColorRef(), 128u + 192u * 256 + 255u * 65536);
+    EXPECT_EQ(second->GetTrackerRect(), (CRect { 155, 17, 255, 92 }));
+
+    EXPECT_EQ(doc.GetPathName(), dir.filePath("IDPhoto/none/4x6/Passport/1844x1240/Passport.ini"));
+    EXPECT_EQ(doc.GetTitle(), "Passport");
+    EXPECT_EQ(doc.sheet().name(), "Passport");
+    EXPECT_EQ(doc.GetPaperSize(), QSize(1844, 1240));
+    EXPECT_EQ(doc.GetSafeRect(), kSafe4x6);
+    EXPECT_EQ(doc.sheet().ribbon(), kRibbon4x6);
+    EXPECT_EQ(doc.GetCutMargin(), 4);
+    EXPECT_EQ(doc.GetTrimMarkLength(), 35); // 3 mm at 300 dpi
+    EXPECT_TRUE(doc.GetAutoThumbnail());
+    EXPECT_TRUE(doc.IsNeverSaved());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(told, QList<bool> { true });
+    // The paper's file-information boxes, shown only once the flag is turned on.
+    EXPECT_EQ(doc.GetAreaCount(CObjectArea::kTypeText), config.GetTextAreaCount("4x6"));
+    EXPECT_GT(doc.GetAreaCount(CObjectArea::kTypeText), 0);
+    EXPECT_EQ(config.GetTextArea("4x6", 0)->rect, (CRect { 40, 1160, 640, 1210 }));
+    EXPECT_EQ(doc.GetArea(CObjectArea::kTypeText, 0)->GetPaperRect(),
+        (CRect { 40, 1160, 640, 1212 })); // aligned
+    EXPECT_FALSE(doc.GetFileInfo());
+}
+
+TEST_F(EditorDocTest, NewStopsAtFiftyPhotosAndOneGroupSharesTheCaption)
+{
+    CNewSheetInfo info = gridRecord(100, 80, 60, kSafe4x6);
+    info.SetColumns(10);
+    info.SetRows(10);
+    info.SetGapX(40);
+    info.SetGapY(20);
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(info));
+    EXPECT_EQ(doc.GetAreaCount(CObjectArea::kTypeImage), 50);
+    for (const auto &photo : doc.sheet().imageAreas())
+        EXPECT_EQ(photo->GetCaption(), "A");
+    EXPECT_FALSE(doc.FindOverlap(nullptr));
+}
+
+TEST_F(EditorDocTest, NewPhotosStayApartWhenAlignmentWidensThem)
+{
+    // 450 pixels wide cells touch edge to edge; aligned to 452 they would
+    // overlap, so the grid is laid out on the widened cell.
+    CPaperInfo *paper = env.printer->GetPaper(kPaper4x6);
+    const CRect area { 20, 20, 20 + 1808, 20 + 1200 };
+    paper->SetSafeRect(area);
+    const CNewSheetInfo info = gridRecord(450, 500, 8, area);
+    ASSERT_EQ(info.GetGapX(), 0);
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(info));
+    ASSERT_EQ(doc.GetAreaCount(CObjectArea::kTypeImage), 8);
+    EXPECT_FALSE(doc.FindOverlap(nullptr));
+    for (const auto &photo : doc.sheet().imageAreas()) {
+        const CRect r = photo->GetPaperRect();
+        EXPECT_TRUE(r.left >= area.left && r.top >= area.top && r.right <= area.right
+            && r.bottom <= area.bottom)
+            << r;
+    }
+    EXPECT_EQ(doc.GetArea(CObjectArea::kTypeImage, 1)->GetPaperRect().left, 20 + 452);
+}
+
+TEST_F(EditorDocTest, NewWithAPaperThePrinterLacksMakesNothing)
+{
+    CNewSheetInfo info = gridRecord(100, 80, 4, kSafe4x6);
+    info.SetPaperIndex(99);
+    CMosellEditorDoc doc(env);
+    EXPECT_FALSE(doc.OnNewDocument(info));
+    EXPECT_EQ(doc.GetTotalAreaCount(), 0);
+    EXPECT_TRUE(doc.GetPathName().isEmpty());
+}
