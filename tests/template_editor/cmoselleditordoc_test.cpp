@@ -3,9 +3,12 @@
 #include "cidphotoconfiginfo.h"
 #include "cidphotogrid.h"
 #include "cnewsheetinfo.h"
+#include "cprinterinfo.h"
 #include "logoimagecheck.h"
 #include "testfiles.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -413,4 +416,61 @@ TEST_F(EditorDocTest, NewWithAPaperThePrinterLacksMakesNothing)
     EXPECT_FALSE(doc.OnNewDocument(info));
     EXPECT_EQ(doc.GetTotalAreaCount(), 0);
     EXPECT_TRUE(doc.GetPathName().isEmpty());
+}
+
+class OpenDocTest : public EditorDocTest
+{
+protected:
+    // A template of two photos written for the 4x6 paper; its path.
+    QString writeTemplate()
+    {
+        CMosellEditorDoc made(env);
+        EXPECT_TRUE(made.OnNewDocument(gridRecord(400, 500, 2, kSafe4x6, 4)));
+        const QString path = made.GetPathName();
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        EXPECT_TRUE(CMosellFile().Write(path, made.sheet()));
+        return path;
+    }
+};
+
+TEST_F(OpenDocTest, OpenTakesThePaperOfTheRibbon)
+{
+    const QString path = writeTemplate();
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(doc.GetTitle(), "Passport");
+    EXPECT_EQ(doc.GetPaperSize(), QSize(1844, 1240));
+    EXPECT_EQ(doc.GetSafeRect(), kSafe4x6);
+    EXPECT_EQ(doc.GetAreaCount(CObjectArea::kTypeImage), 2);
+    EXPECT_EQ(doc.GetCutMargin(), 4);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.IsNeverSaved());
+}
+
+TEST_F(OpenDocTest, ATemplateOfAnotherPrintersPaperOrUnreadableOpensNothing)
+{
+    const QString path = writeTemplate();
+    CPrinterInfo other;
+    other.SetDpi(300);
+    auto paper = std::make_unique<CPaperInfo>();
+    paper->SetId(kRibbon4x6 + 40);
+    paper->SetPixelSize(1844, 1240);
+    other.AddPaper(std::move(paper));
+    CMosellEditorDoc::Environment foreign = env;
+    foreign.printer = &other;
+
+    CMosellEditorDoc doc(foreign);
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_EQ(doc.GetTotalAreaCount(), 0);
+    EXPECT_TRUE(doc.GetPathName().isEmpty());
+    EXPECT_EQ(doc.GetPaperSize(), QSize(0, 0));
+    EXPECT_EQ(TessmarkStrings::sourceText(CMosellEditorDoc::kForeignPaperMessage),
+        "Failed to open the file. Invalid format.");
+    EXPECT_EQ(int(CMosellEditorDoc::kForeignPaperMessage), 105);
+
+    ASSERT_TRUE(testfiles::writeBytes(path, QByteArray("[sheet]\r\nobject=1\r\n", 19)));
+    CMosellEditorDoc damaged(env);
+    EXPECT_FALSE(damaged.OnOpenDocument(path));
+    EXPECT_EQ(damaged.GetTotalAreaCount(), 0);
 }
