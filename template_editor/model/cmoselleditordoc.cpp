@@ -1,11 +1,15 @@
 #include "cmoselleditordoc.h"
 
+#include "cdirutil.h"
 #include "cidphotoconfiginfo.h"
 #include "cidphotogrid.h"
 #include "cnewsheetinfo.h"
 #include "cprinterinfo.h"
 #include "logoimagecheck.h"
+#include "prompter.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -165,6 +169,162 @@ bool CMosellEditorDoc::OnOpenDocument(const QString &path)
     m_neverSaved = false;
     SetModifiedFlag(false);
     return true;
+}
+
+bool CMosellEditorDoc::DoFileSave()
+{
+    if (refuseSheet())
+        return false;
+    const QFileInfo file(m_pathName);
+    if (file.exists()) {
+        // The owner's write permission stands for the read-only attribute,
+        // which also holds for a process that may write anyway.
+        if (!(file.permissions() & QFile::WriteOwner)) {
+            warn(TessmarkStrings::SaveReadOnly);
+            return false;
+        }
+        return DoSave(m_pathName, true);
+    }
+    // A template not written yet: its logos are checked as Save As does, so
+    // none is silently left out of the file.
+    if (!createFolders(m_pathName) || !checkDisk(kFirstSaveSpace) || !logosPresent()
+        || !write(m_pathName))
+        return false;
+    m_neverSaved = false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CMosellEditorDoc::DoSave(const QString &path, bool replace)
+{
+    QString target = path;
+    const bool fromDialog = target.isEmpty();
+    if (fromDialog) {
+        target = m_env.askSavePath ? m_env.askSavePath(m_pathName) : QString();
+        if (target.isEmpty())
+            return false;
+        if (target != m_pathName) {
+            // The held thumbnail shows the old template; a new one is generated.
+            m_sheet->setThumbnail(nullptr);
+            m_sheet->setAutoThumbnail(true);
+            emit updateViews(HintThumbnail);
+        }
+    } else if (m_neverSaved && QFileInfo::exists(target)) {
+        const QString question = TessmarkStrings::text(TessmarkStrings::SaveOverwrite)
+                                     .replace(QStringLiteral("%s"), m_sheet->name());
+        if (!m_env.prompter || m_env.prompter->askYesNo(question) != Prompter::Answer::Yes)
+            return false;
+    }
+
+    if (IsModified() || target != m_pathName) {
+        quint64 size = kSaveSpace + quint64(std::max<qint64>(QFileInfo(target).size(), 0));
+        for (const auto &logo : m_sheet->logoAreas()) {
+            const QFileInfo image(logo->GetFileName());
+            if (!logo->GetFileName().isEmpty() && image.exists())
+                size += quint64(image.size());
+        }
+        if (m_sheet->autoThumbnail() && !QFileInfo::exists(CMosellFile::thumbnailPath(target)))
+            size += kThumbnailSpace;
+        if (!checkDisk(size))
+            return false;
+    }
+    if (refuseSheet() || !logosPresent())
+        return false;
+    if (fromDialog && !createFolders(target))
+        return false;
+    if (!write(target))
+        return false;
+
+    if (replace)
+        m_pathName = target;
+    m_neverSaved = false;
+    m_sheet->setName(CMosellFile::templateName(target));
+    SetTitle(m_sheet->name());
+    // The writer copied each logo beside the template; the areas now name the copies.
+    const QString folder = QFileInfo(target).absolutePath();
+    QStringList copies;
+    for (const auto &logo : m_sheet->logoAreas()) {
+        if (logo->GetFileName().isEmpty())
+            continue;
+        const QString copy = folder + u'/' + QFileInfo(logo->GetFileName()).fileName();
+        logo->SetFileName(copy);
+        copies.append(copy);
+    }
+    m_sheet->setLogoFiles(copies);
+    SetModifiedFlag(false);
+    emit updateViews(HintSaved);
+    return true;
+}
+
+void CMosellEditorDoc::warn(TessmarkStrings::Id id, const QString &suffix) const
+{
+    if (m_env.prompter)
+        m_env.prompter->warn(TessmarkStrings::text(id) + suffix);
+}
+
+bool CMosellEditorDoc::refuseSheet()
+{
+    if (m_sheet->areaCount(CObjectArea::kTypeImage) == 0) {
+        warn(TessmarkStrings::SaveNoPhotoArea);
+        return true;
+    }
+    const int overlap = m_sheet->findOverlap();
+    if (overlap < 0)
+        return false;
+    for (const auto &photo : m_sheet->imageAreas())
+        photo->Select(false);
+    SelectArea(CObjectArea::kTypeImage, overlap, true);
+    emit showSelection();
+    warn(TessmarkStrings::SaveAreasOverlap);
+    return true;
+}
+
+bool CMosellEditorDoc::checkDisk(quint64 size) const
+{
+    if (!m_env.prompter)
+        return false;
+    const CDirUtil dirs(*m_env.prompter, m_env.volumes ? *m_env.volumes : systemVolumes());
+    if (!dirs.IsSupportedDrive(m_env.idPhotoFolder)) {
+        warn(TessmarkStrings::DriveNotSupported);
+        return false;
+    }
+    const int room = dirs.CheckFreeSpace(m_env.idPhotoFolder, size);
+    if (room == 1)
+        warn(TessmarkStrings::DriveFull);
+    return room == 0; // -1: the system's error was shown
+}
+
+bool CMosellEditorDoc::createFolders(const QString &path) const
+{
+    if (!m_env.prompter)
+        return false;
+    const CDirUtil dirs(*m_env.prompter, m_env.volumes ? *m_env.volumes : systemVolumes());
+    return dirs.CreateFolders(m_env.saveRoot, path);
+}
+
+bool CMosellEditorDoc::logosPresent()
+{
+    for (const auto &logo : m_sheet->logoAreas()) {
+        const QString file = logo->GetFileName();
+        if (file.isEmpty() || QFileInfo::exists(file))
+            continue;
+        logo->LoadImage();
+        warn(TessmarkStrings::SaveLogoMissing, file);
+        return false;
+    }
+    return true;
+}
+
+bool CMosellEditorDoc::write(const QString &path)
+{
+    std::unique_ptr<CDib> thumbnail;
+    if (m_sheet->autoThumbnail() && m_env.renderThumbnail)
+        thumbnail = m_env.renderThumbnail(*this);
+    if (CMosellFile().Write(path, *m_sheet, thumbnail.get()))
+        return true;
+    if (m_env.prompter)
+        m_env.prompter->warn(QCoreApplication::translate("Tessmark", "Failed to save document."));
+    return false;
 }
 
 void CMosellEditorDoc::SetTitle(const QString &title)

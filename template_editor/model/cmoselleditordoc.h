@@ -7,9 +7,12 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CIdPhotoConfigInfo;
+class Prompter;
+class VolumeProvider;
 class CNewSheetInfo;
 class CPaperInfo;
 class CPrinterInfo;
@@ -46,9 +49,25 @@ public:
         const CPrinterInfo *printer = nullptr;
         const CIdPhotoConfigInfo *idPhotoConfig = nullptr;
         // The printer's ID-photo folder below the save folder; new templates
-        // get their path below it.
+        // get their path below it and its drive is checked before a save.
         QString idPhotoFolder;
+        // Folders missing between it and a template are created when saving.
+        QString saveRoot;
+        Prompter *prompter = nullptr;
+        // The system's volumes when null.
+        const VolumeProvider *volumes = nullptr;
+        // The Save As dialog: the path chosen from the proposed one, or an
+        // empty string when the operator cancels.
+        std::function<QString(const QString &proposed)> askSavePath;
+        // The thumbnail generated for a save, or null to write none.
+        std::function<std::unique_ptr<CDib>(const CMosellEditorDoc &)> renderThumbnail;
     };
+
+    // Free bytes a save needs: a first save; any save, before the sizes of
+    // the files it replaces; a thumbnail still to be generated.
+    static constexpr quint64 kFirstSaveSpace = 71680;
+    static constexpr quint64 kSaveSpace = 10240;
+    static constexpr quint64 kThumbnailSpace = 61440;
 
     explicit CMosellEditorDoc(const Environment &environment, QObject *parent = nullptr);
     ~CMosellEditorDoc() override;
@@ -62,6 +81,14 @@ public:
     // nothing from the file.
     bool OnOpenDocument(const QString &path);
     static constexpr TessmarkStrings::Id kForeignPaperMessage = TessmarkStrings::InvalidFormat;
+
+    // The Save command: refuses sheets without photos or with overlapping
+    // photos and read-only files; a template never written yet gets its
+    // folders and a space check first. True when the template was written.
+    bool DoFileSave();
+    // Saves under path, or under the path the Save As dialog gives when path
+    // is empty; replace makes it the document's path. True when written.
+    bool DoSave(const QString &path, bool replace = true);
 
     QString GetPathName() const { return m_pathName; }
     QString GetTitle() const { return m_title; }
@@ -158,9 +185,20 @@ public:
 signals:
     void updateViews(int hint);
     void modifiedChanged(bool modified);
+    // The selected photo should be scrolled into sight.
+    void showSelection();
 
 private:
     void markModified();
+    void warn(TessmarkStrings::Id id, const QString &suffix = {}) const;
+    // No photo, or overlapping photos (the first of them is selected): told and true.
+    bool refuseSheet();
+    // The save drive is usable and has more than size bytes free; told when not.
+    bool checkDisk(quint64 size) const;
+    bool createFolders(const QString &path) const;
+    // Logo areas whose file is gone get the placeholder; the first is told.
+    bool logosPresent();
+    bool write(const QString &path);
     bool removeArea(int type, int index);
     // Makes a just appended area the current one of its kind and marks the change.
     template <typename Area> Area *toHead(Area *area, int type);

@@ -1,14 +1,19 @@
 #include "cmoselleditordoc.h"
 
+#include "cdib.h"
 #include "cidphotoconfiginfo.h"
 #include "cidphotogrid.h"
 #include "cnewsheetinfo.h"
 #include "cprinterinfo.h"
+#include "fakevolumes.h"
 #include "logoimagecheck.h"
+#include "scriptedprompter.h"
 #include "testfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -473,4 +478,282 @@ TEST_F(OpenDocTest, ATemplateOfAnotherPrintersPaperOrUnreadableOpensNothing)
     CMosellEditorDoc damaged(env);
     EXPECT_FALSE(damaged.OnOpenDocument(path));
     EXPECT_EQ(damaged.GetTotalAreaCount(), 0);
+}
+
+// Saving on a fake volume holding the temporary folder; prompts are scripted.
+class SaveDocTest : public EditorDocTest
+{
+public:
+    void setFreeBytes(quint64 bytes)
+    {
+        volumes = FakeVolumes();
+        volumes.add({ dir.path(), false, false, bytes });
+    }
+    FakeVolumes &fakeVolumes() { return volumes; }
+
+protected:
+    SaveDocTest()
+    {
+        env.prompter = &prompter;
+        env.volumes = &volumes;
+        env.saveRoot = dir.path();
+        env.askSavePath = [this](const QString &proposed) {
+            proposedPaths.append(proposed);
+            return chosenPath;
+        };
+        env.renderThumbnail = [](const CMosellEditorDoc &) {
+            auto dib = std::make_unique<CDib>();
+            dib->Create(CDib::kThumbnailWidth, CDib::kThumbnailHeight);
+            dib->GetBitmap()->fill(Qt::green);
+            return dib;
+        };
+    }
+
+    void SetUp() override
+    {
+        EditorDocTest::SetUp();
+        setFreeBytes(quint64(1) << 30);
+    }
+
+    // A new two-photo sheet.
+    std::unique_ptr<CMosellEditorDoc> newDoc()
+    {
+        auto doc = std::make_unique<CMosellEditorDoc>(env);
+        EXPECT_TRUE(doc->OnNewDocument(gridRecord(400, 500, 2, kSafe4x6, 4)));
+        return doc;
+    }
+
+    QString warning(TessmarkStrings::Id id, const QString &suffix = {}) const
+    {
+        return TessmarkStrings::sourceText(id) + suffix;
+    }
+
+    ScriptedPrompter prompter;
+    FakeVolumes volumes;
+    QString chosenPath;
+    QStringList proposedPaths;
+};
+
+TEST_F(SaveDocTest, FirstSaveMakesTheFoldersAndWritesTemplateAndThumbnail)
+{
+    auto doc = newDoc();
+    setFreeBytes(CMosellEditorDoc::kFirstSaveSpace);
+    EXPECT_FALSE(doc->DoFileSave());
+    EXPECT_EQ(prompter.texts(), QStringList { warning(TessmarkStrings::DriveFull) });
+    setFreeBytes(CMosellEditorDoc::kFirstSaveSpace + 1);
+    ASSERT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(prompter.messages().size(), 1);
+    const QString path = doc->GetPathName();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(QFileInfo::exists(CMosellFile::thumbnailPath(path)));
+    EXPECT_FALSE(doc->IsNeverSaved());
+    EXPECT_FALSE(doc->IsModified());
+    // One group: one photo section and a copy.
+    const QByteArray bytes = testfiles::readBytes(path);
+    EXPECT_EQ(bytes.count("type=1700\r\n"), 1);
+    EXPECT_EQ(bytes.count("type=100\r\n"), 1);
+    CMosellEditorDoc reopened(env);
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    EXPECT_EQ(reopened.GetAreaCount(CObjectArea::kTypeImage), 2);
+}
+
+struct RefusalCase
+{
+    const char *name;
+    std::function<void(CMosellEditorDoc &, SaveDocTest &)> arrange;
+    TessmarkStrings::Id message;
+};
+
+class SaveRefusalTest : public SaveDocTest, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+// Each refusal of the Save command over an earlier saved template: the message, the file untouched.
+TEST_P(SaveRefusalTest, SaveRefusesAndLeavesTheFile)
+{
+    auto doc = newDoc();
+    ASSERT_TRUE(doc->DoFileSave());
+    const QString path = doc->GetPathName();
+    const QByteArray before = testfiles::readBytes(path);
+    doc->SetCutMargin(8);
+    GetParam().arrange(*doc, *this);
+
+    EXPECT_FALSE(doc->DoFileSave());
+    EXPECT_EQ(prompter.texts(), QStringList { warning(GetParam().message) });
+    EXPECT_EQ(testfiles::readBytes(path), before);
+    EXPECT_TRUE(doc->IsModified());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, SaveRefusalTest,
+    ::testing::Values(RefusalCase { "NoPhoto",
+                          [](auto &d, auto &) {
+                              d.RemovePhotoArea(0);
+                              d.RemovePhotoArea(0);
+                              d.AddLogoArea({ 0, 0, 40, 40 });
+                          },
+                          TessmarkStrings::SaveNoPhotoArea },
+        RefusalCase { "ReadOnly",
+            [](auto &d, auto &) { QFile::setPermissions(d.GetPathName(), QFile::ReadOwner); },
+            TessmarkStrings::SaveReadOnly },
+        RefusalCase { "UnsupportedDrive",
+            [](auto &, auto &t) {
+                t.fakeVolumes() = FakeVolumes();
+                t.fakeVolumes().add({ "/", true, false, quint64(1) << 30 });
+            },
+            TessmarkStrings::DriveNotSupported },
+        RefusalCase { "DiskFull", [](auto &, auto &t) { t.setFreeBytes(1000); },
+            TessmarkStrings::DriveFull }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SaveDocTest, OverlappingPhotosAreRefusedWithTheFirstSelected)
+{
+    auto doc = newDoc();
+    doc->SetScale(1.0);
+    auto *second = static_cast<CImageArea *>(doc->GetArea(CObjectArea::kTypeImage, 1));
+    const CRect firstRect = doc->GetArea(CObjectArea::kTypeImage, 0)->GetPaperRect();
+    // One pixel over the first photo's right edge (two after alignment).
+    second->SetPaperRect(
+        firstRect.right - 2, firstRect.top, firstRect.right + 398, firstRect.bottom);
+    doc->GetArea(CObjectArea::kTypeImage, 1)->Select(true);
+    int shown = 0;
+    QObject::connect(doc.get(), &CMosellEditorDoc::showSelection, [&] { ++shown; });
+
+    EXPECT_FALSE(doc->DoFileSave());
+    EXPECT_EQ(prompter.texts(), QStringList { warning(TessmarkStrings::SaveAreasOverlap) });
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(doc->GetArea(CObjectArea::kTypeImage, 0)->isSelected());
+    EXPECT_FALSE(doc->GetArea(CObjectArea::kTypeImage, 1)->isSelected());
+    EXPECT_FALSE(QFileInfo::exists(doc->GetPathName()));
+}
+
+TEST_F(SaveDocTest, FirstSaveOverAnExistingFileAsksFirst)
+{
+    auto doc = newDoc();
+    const QString path = doc->GetPathName();
+    ASSERT_TRUE(testfiles::writeBytes(path, "old"));
+    prompter.queueAnswer(Prompter::Answer::No);
+    EXPECT_FALSE(doc->DoFileSave());
+    EXPECT_EQ(prompter.messages().value(0).kind, Prompter::Kind::YesNo);
+    EXPECT_EQ(prompter.texts(),
+        QStringList { "Passport\nAlready exists.\nDo you want to overwrite it?" });
+    EXPECT_EQ(testfiles::readBytes(path), "old");
+    EXPECT_TRUE(doc->IsNeverSaved());
+
+    prompter.queueAnswer(Prompter::Answer::Yes);
+    EXPECT_TRUE(doc->DoFileSave());
+    EXPECT_NE(testfiles::readBytes(path), "old");
+}
+
+TEST_F(SaveDocTest, AMissingLogoStopsEverySaveWithItsPath)
+{
+    const QString logoFile = dir.filePath("brand.jpg");
+    QImage image(8, 6, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(logoFile, "JPG"));
+    auto doc = newDoc();
+    doc->AddLogoArea({ 0, 0, 40, 40 });
+    ASSERT_EQ(doc->SetLogoFile(logoFile), LogoImageCheck::kAccepted);
+    ASSERT_TRUE(QFile::remove(logoFile));
+
+    // The first save as well as Save As.
+    EXPECT_FALSE(doc->DoFileSave());
+    EXPECT_FALSE(QFileInfo::exists(doc->GetPathName()));
+    auto *logo = static_cast<CLogoArea *>(doc->GetArea(CObjectArea::kTypeLogo, 0));
+    EXPECT_TRUE(logo->IsPlaceholder());
+    logo->SetFileName(logoFile);
+    chosenPath = dir.filePath("IDPhoto/none/4x6/Other/1844x1240/Other.ini");
+    EXPECT_FALSE(doc->DoSave({}));
+    EXPECT_EQ(
+        prompter.texts(), QStringList(2, warning(TessmarkStrings::SaveLogoMissing, logoFile)));
+    EXPECT_FALSE(QFileInfo::exists(chosenPath));
+}
+
+TEST_F(SaveDocTest, SaveAsElsewhereDropsTheThumbnailAndRepointsTheLogos)
+{
+    const QString logoFile = dir.filePath("brand.jpg");
+    QImage image(8, 6, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(logoFile, "JPG"));
+    auto doc = newDoc();
+    doc->AddLogoArea({ 0, 0, 40, 40 });
+    doc->SetLogoFile(logoFile);
+    ASSERT_TRUE(doc->DoFileSave());
+    const QString first = doc->GetPathName();
+    CMosellEditorDoc opened(env);
+    ASSERT_TRUE(opened.OnOpenDocument(first));
+    ASSERT_TRUE(opened.HasThumbnail());
+    QList<int> hints;
+    QObject::connect(&opened, &CMosellEditorDoc::updateViews, [&](int h) { hints.append(h); });
+
+    chosenPath = first; // the same path keeps the thumbnail
+    ASSERT_TRUE(opened.DoSave({}));
+    EXPECT_TRUE(opened.HasThumbnail());
+    EXPECT_EQ(proposedPaths, QStringList { first });
+    EXPECT_EQ(hints, QList<int> { CMosellEditorDoc::HintSaved });
+
+    hints.clear();
+    chosenPath = dir.filePath("IDPhoto/none/4x6/Other/1844x1240/Other.ini");
+    ASSERT_TRUE(opened.DoSave({}));
+    EXPECT_FALSE(opened.HasThumbnail());
+    EXPECT_EQ(hints, (QList<int> { CMosellEditorDoc::HintThumbnail, CMosellEditorDoc::HintSaved }));
+    EXPECT_EQ(opened.GetPathName(), chosenPath);
+    EXPECT_EQ(opened.GetTitle(), "Other");
+    EXPECT_TRUE(QFileInfo::exists(CMosellFile::thumbnailPath(chosenPath)));
+    const QString copy = QFileInfo(chosenPath).absolutePath() + "/brand.jpg";
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(
+        static_cast<CLogoArea *>(opened.GetArea(CObjectArea::kTypeLogo, 0))->GetFileName(), copy);
+    EXPECT_EQ(opened.sheet().logoFiles(), QStringList { copy });
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+TEST_F(SaveDocTest, SaveAsCancelledWritesNothing)
+{
+    auto doc = newDoc();
+    chosenPath.clear();
+    EXPECT_FALSE(doc->DoSave({}));
+    EXPECT_FALSE(QFileInfo::exists(doc->GetPathName()));
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// A later save needs room for the file it replaces, and for a thumbnail not yet on disk.
+TEST_F(SaveDocTest, LaterSaveCountsTheReplacedFileAndAMissingThumbnail)
+{
+    auto doc = newDoc();
+    ASSERT_TRUE(doc->DoFileSave());
+    const QString path = doc->GetPathName();
+    const quint64 need = CMosellEditorDoc::kSaveSpace + quint64(QFileInfo(path).size());
+    doc->SetCutMargin(8);
+
+    setFreeBytes(need);
+    EXPECT_FALSE(doc->DoFileSave());
+    setFreeBytes(need + 1);
+    EXPECT_TRUE(doc->DoFileSave());
+
+    ASSERT_TRUE(QFile::remove(CMosellFile::thumbnailPath(path)));
+    doc->SetCutMargin(4);
+    const quint64 withThumbnail = CMosellEditorDoc::kSaveSpace + quint64(QFileInfo(path).size())
+        + CMosellEditorDoc::kThumbnailSpace;
+    setFreeBytes(withThumbnail);
+    EXPECT_FALSE(doc->DoFileSave());
+    setFreeBytes(withThumbnail + 1);
+    EXPECT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(prompter.texts(), QStringList(2, warning(TessmarkStrings::DriveFull)));
+}
+
+TEST(EditorDocMessages, SaveTextsAreTheOperatorsMessages)
+{
+    const std::pair<TessmarkStrings::Id, const char *> texts[] = {
+        { TessmarkStrings::SaveAreasOverlap, "Failed to save. Areas are overlapped." },
+        { TessmarkStrings::SaveReadOnly,
+            "Failed to save. This file is read only.\r\nPlease change the attribute or template "
+            "name" },
+        { TessmarkStrings::DriveNotSupported, "The selected drive isn't supported." },
+        { TessmarkStrings::DriveFull, "The selected drive has no capacity." },
+        { TessmarkStrings::SaveNoPhotoArea, "Failed to save. There is no photo area." },
+        { TessmarkStrings::SaveLogoMissing, "Failed to save file. Not found logo file." },
+    };
+    for (const auto &[id, text] : texts)
+        EXPECT_EQ(TessmarkStrings::sourceText(id), QString::fromUtf8(text)) << int(id);
 }
