@@ -1,6 +1,7 @@
 #include "cidphotogrid.h"
 
 #include "cmeasureinfo.h"
+#include "cobjectarea.h"
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +32,32 @@ Wide ceilDiv(Wide value, Wide divisor)
 Wide evenGap(Wide leftover, Wide gaps)
 {
     return (leftover / gaps) & ~Wide(1);
+}
+
+// True when the aligned cells lie inside the area and no two overlap.
+bool alignedApart(const std::vector<CRect> &cells, const CRect &area)
+{
+    const CObjectArea aligner;
+    std::vector<CRect> aligned;
+    aligned.reserve(cells.size());
+    for (CRect cell : cells) {
+        aligner.AlignRect(&cell);
+        if (cell.left < area.left || cell.top < area.top || cell.right > area.right
+            || cell.bottom > area.bottom)
+            return false;
+        for (const CRect &other : aligned) {
+            CRect common;
+            if (common.IntersectRect(cell, other))
+                return false;
+        }
+        aligned.push_back(cell);
+    }
+    return true;
+}
+
+int roundUpTo4(int value)
+{
+    return saturate((Wide(value) + 3) / 4 * 4);
 }
 
 } // namespace
@@ -94,7 +121,11 @@ int CIdPhotoGrid::GetMaxPhotoCount(
                 c = startC, r = startR;
         }
     }
-    return static_cast<int>(std::min(c * r, kMax));
+    // Only counts that can be placed without overlap once aligned are offered.
+    int most = static_cast<int>(std::min(c * r, kMax));
+    while (most > 0 && placeAligned(area, computeGrid(area, cell, most), cell, most).empty())
+        --most;
+    return most > 0 ? most : -1;
 }
 
 CPhotoGrid CIdPhotoGrid::computeGrid(const CRect &area, QSize cell, int count)
@@ -148,4 +179,20 @@ std::vector<CRect> CIdPhotoGrid::placeCells(
         }
     }
     return cells;
+}
+
+std::vector<CRect> CIdPhotoGrid::placeAligned(
+    const CRect &area, const CPhotoGrid &grid, QSize cell, int count)
+{
+    std::vector<CRect> cells = placeCells(area, grid, cell, count);
+    if (alignedApart(cells, area))
+        return cells;
+    const QSize widened(roundUpTo4(cell.width()), roundUpTo4(cell.height()));
+    CRect evenArea = area;
+    evenArea.left += evenArea.left & 1;
+    evenArea.top += evenArea.top & 1;
+    cells = placeCells(evenArea, computeGrid(evenArea, widened, count), widened, count);
+    if (alignedApart(cells, area))
+        return cells;
+    return {};
 }

@@ -34,7 +34,8 @@ public:
     // Width and height of one cell: the rotated photo plus twice the margin.
     static QSize cellSize(int photoWidth, int photoHeight, int cutMargin, int rotation);
 
-    // The largest number of cells that fit, at most 50; -1 when nothing fits,
+    // The largest number of cells that fit and can be placed (placeAligned),
+    // at most 50; -1 when nothing fits,
     // when the photo has no width or height, or when the cut margin is negative
     // or above the largest cut margin at `dpi`.
     static int GetMaxPhotoCount(
@@ -51,5 +52,13 @@ public:
     // The outer rectangles (cut margin included) of the first `count` cells of
     // `grid`, row by row, at most 50.
     static std::vector<CRect> placeCells(
+        const CRect &area, const CPhotoGrid &grid, QSize cell, int count);
+
+    // The cells of `grid` as placeCells gives them when, once aligned as
+    // areas are (left and top even, sides raised to multiples of 4), they
+    // stay inside the area and apart; else the cells of the grid for the cell
+    // raised to multiples of 4 on the even-cornered area when those do; else
+    // none.
+    static std::vector<CRect> placeAligned(
         const CRect &area, const CPhotoGrid &grid, QSize cell, int count);
 };

@@ -31,32 +31,6 @@ QString letter(int i)
     return QString(QChar(u'A' + i));
 }
 
-// True when the aligned outer rectangles of the photos lie inside the area
-// and no two of them overlap.
-bool placesCleanly(const std::vector<CRect> &cells, const CRect &area)
-{
-    CObjectArea aligner;
-    std::vector<CRect> aligned;
-    for (CRect cell : cells) {
-        aligner.AlignRect(&cell);
-        if (cell.left < area.left || cell.top < area.top || cell.right > area.right
-            || cell.bottom > area.bottom)
-            return false;
-        for (const CRect &other : aligned) {
-            CRect common;
-            if (common.IntersectRect(cell, other))
-                return false;
-        }
-        aligned.push_back(cell);
-    }
-    return true;
-}
-
-int roundUpTo4(int v)
-{
-    return (v + 3) / 4 * 4;
-}
-
 } // namespace
 
 CMosellEditorDoc::CMosellEditorDoc(const Environment &environment, QObject *parent)
@@ -94,23 +68,16 @@ bool CMosellEditorDoc::OnNewDocument(const CNewSheetInfo &info)
 
     if (info.GetCount() >= 1) {
         const int margin = info.GetCutMargin();
-        QSize cell(info.GetCellWidth() + 2 * margin, info.GetCellHeight() + 2 * margin);
-        CPhotoGrid grid { info.GetRows(), info.GetColumns(), info.GetGapX(), info.GetGapY() };
-        std::vector<CRect> cells = CIdPhotoGrid::placeCells(safe, grid, cell, info.GetCount());
+        const QSize cell(info.GetCellWidth() + 2 * margin, info.GetCellHeight() + 2 * margin);
+        const CPhotoGrid grid { info.GetRows(), info.GetColumns(), info.GetGapX(), info.GetGapY() };
         // Alignment widens a cell to a multiple of 4 pixels and moves it to an
         // even place; where that would make neighbours overlap or leave the
-        // printable area, the grid is laid out on the widened cell instead.
-        if (!placesCleanly(cells, safe)) {
-            cell = QSize(roundUpTo4(cell.width()), roundUpTo4(cell.height()));
-            CRect evenArea = safe;
-            evenArea.left += evenArea.left & 1;
-            evenArea.top += evenArea.top & 1;
-            grid = CIdPhotoGrid::computeGrid(evenArea, cell, info.GetCount());
-            std::vector<CRect> widened
-                = CIdPhotoGrid::placeCells(evenArea, grid, cell, info.GetCount());
-            if (placesCleanly(widened, safe))
-                cells = std::move(widened);
-        }
+        // printable area, the cells are laid out widened. A count that cannot
+        // be placed either way (never offered by the New dialog) is placed as
+        // the grid says, and the save refuses the overlap.
+        std::vector<CRect> cells = CIdPhotoGrid::placeAligned(safe, grid, cell, info.GetCount());
+        if (cells.empty())
+            cells = CIdPhotoGrid::placeCells(safe, grid, cell, info.GetCount());
         for (const CRect &r : cells) {
             const QString caption = info.GetOneGroup() ? kOneGroupCaption : MakeCaption();
             CImageArea *photo = m_sheet->addImageArea();

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, MaxPhotoCountTest, ::testing::Values(
     MaxCountCase{areaOf(400, 124), 377, 100, 12, 0, kDpi, -1},
     MaxCountCase{areaOf(400, 400), 1, 1, 25, 0, kDpi, -1},    // margin too large, any size
     MaxCountCase{areaOf(300, 100), 100, 150, 0, 0, kDpi, -1},
-    MaxCountCase{areaOf(300, 100), 100, 150, 0, 1, kDpi, 2},
+    MaxCountCase{areaOf(300, 100), 100, 150, 0, 1, kDpi, 1}, // two 152 wide once aligned: 304
     MaxCountCase{areaOf(400, 400), 0, 100, 0, 0, kDpi, -1},
     MaxCountCase{areaOf(400, 400), 100, -5, 0, 0, kDpi, -1},
     MaxCountCase{areaOf(400, 400), 100, 100, -4, 0, kDpi, -1}, // negative margin
@@ -182,4 +182,29 @@ TEST(IdPhotoGridPlace, EveryPlacedCellLiesInsideTheSafeArea)
             }
         }
     }
+}
+
+// 450 x 500 cells become 452 wide once aligned: four side by side need 1808 pixels.
+INSTANTIATE_TEST_SUITE_P(Aligned, MaxPhotoCountTest, ::testing::Values(
+    MaxCountCase{areaOf(1800, 1200), 450, 500, 0, 0, kDpi, 6},  // 4 x 2 would overlap
+    MaxCountCase{areaOf(1808, 1200), 450, 500, 0, 0, kDpi, 8},  // fits laid out widened
+    MaxCountCase{areaOf(1800, 1200), 452, 500, 0, 0, kDpi, 6}));
+
+TEST(IdPhotoGridPlace, AlignedPlacementKeepsTheGridWhereItAlreadyFits)
+{
+    const QSize cell = CIdPhotoGrid::cellSize(kPhotoW, kPhotoH, 12, 0);
+    const CPhotoGrid grid = CIdPhotoGrid::computeGrid(kPostcardSafe, cell, 7);
+    EXPECT_EQ(CIdPhotoGrid::placeAligned(kPostcardSafe, grid, cell, 7),
+              CIdPhotoGrid::placeCells(kPostcardSafe, grid, cell, 7));
+
+    // Touching 450 pixel cells are laid out 452 apart instead.
+    const CRect area{ 20, 20, 1828, 1220 };
+    const QSize narrow(450, 500);
+    const auto cells = CIdPhotoGrid::placeAligned(
+        area, CIdPhotoGrid::computeGrid(area, narrow, 8), narrow, 8);
+    ASSERT_EQ(cells.size(), 8u);
+    EXPECT_EQ(cells[1], (CRect{ 472, 86, 924, 586 }));
+    EXPECT_TRUE(CIdPhotoGrid::placeAligned(
+        areaOf(1800, 1200), CIdPhotoGrid::computeGrid(areaOf(1800, 1200), narrow, 8), narrow, 8)
+                    .empty());
 }
