@@ -9,6 +9,7 @@
 #include "logoimagecheck.h"
 #include "scriptedprompter.h"
 #include "testfiles.h"
+#include "tmpfsmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -756,4 +757,25 @@ TEST(EditorDocMessages, SaveTextsAreTheOperatorsMessages)
     };
     for (const auto &[id, text] : texts)
         EXPECT_EQ(TessmarkStrings::sourceText(id), QString::fromUtf8(text)) << int(id);
+}
+
+TEST_F(SaveDocTest, AFullRealDiskRefusesTheSaveAndKeepsTheTemplate)
+{
+    TmpfsMount disk(QStringLiteral("256k"));
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    env.volumes = nullptr; // the system's
+    env.saveRoot = disk.path();
+    env.idPhotoFolder = disk.path() + "/IDPhoto";
+    auto doc = newDoc();
+    ASSERT_TRUE(doc->DoFileSave());
+    const QString path = doc->GetPathName();
+    const QByteArray before = testfiles::readBytes(path);
+    disk.fill("filler");
+    doc->SetCutMargin(8);
+
+    EXPECT_FALSE(doc->DoFileSave());
+    EXPECT_EQ(prompter.texts(), QStringList { warning(TessmarkStrings::DriveFull) });
+    EXPECT_EQ(testfiles::readBytes(path), before);
+    EXPECT_TRUE(doc->IsModified());
 }
