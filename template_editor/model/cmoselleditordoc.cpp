@@ -202,22 +202,24 @@ bool CMosellEditorDoc::DoSave(const QString &path, bool replace)
     if (!write(target))
         return false;
 
-    if (replace)
-        m_pathName = target;
     m_neverSaved = false;
-    m_sheet->setName(CMosellFile::templateName(target));
-    SetTitle(m_sheet->name());
-    // The writer copied each logo beside the template; the areas now name the copies.
-    const QString folder = QFileInfo(target).absolutePath();
-    QStringList copies;
-    for (const auto &logo : m_sheet->logoAreas()) {
-        if (logo->GetFileName().isEmpty())
-            continue;
-        const QString copy = folder + u'/' + QFileInfo(logo->GetFileName()).fileName();
-        logo->SetFileName(copy);
-        copies.append(copy);
+    // A copy saved elsewhere leaves the document as it was named.
+    if (replace) {
+        m_pathName = target;
+        m_sheet->setName(CMosellFile::templateName(target));
+        SetTitle(m_sheet->name());
+        // The writer copied each logo beside the template; the areas now name the copies.
+        const QString folder = QFileInfo(target).absolutePath();
+        QStringList copies;
+        for (const auto &logo : m_sheet->logoAreas()) {
+            if (logo->GetFileName().isEmpty())
+                continue;
+            const QString copy = folder + u'/' + QFileInfo(logo->GetFileName()).fileName();
+            logo->SetFileName(copy);
+            copies.append(copy);
+        }
+        m_sheet->setLogoFiles(copies);
     }
-    m_sheet->setLogoFiles(copies);
     SetModifiedFlag(false);
     emit updateViews(HintSaved);
     return true;

@@ -779,3 +779,17 @@ TEST_F(SaveDocTest, AFullRealDiskRefusesTheSaveAndKeepsTheTemplate)
     EXPECT_EQ(testfiles::readBytes(path), before);
     EXPECT_TRUE(doc->IsModified());
 }
+
+TEST_F(SaveDocTest, ACopySavedElsewhereKeepsTheDocumentsPathAndName)
+{
+    auto doc = newDoc();
+    ASSERT_TRUE(doc->DoFileSave());
+    const QString path = doc->GetPathName();
+    const QString copy = QFileInfo(path).absolutePath() + "/Copy.ini";
+    doc->SetCutMargin(8);
+    ASSERT_TRUE(doc->DoSave(copy, false));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_EQ(doc->GetTitle(), "Passport");
+    EXPECT_EQ(doc->sheet().name(), "Passport");
+}
