@@ -239,4 +239,16 @@ void RenderThumbnail(const CSheet &sheet, const QString &thumbnailText, QPainter
     drawText(painter, sheet, thumbnailText, width, height);
 }
 
+std::unique_ptr<CDib> MakeFileThumbnail(const CSheet &sheet, const QString &thumbnailText)
+{
+    auto dib = std::make_unique<CDib>();
+    if (!dib->Create(CDib::kThumbnailWidth, CDib::kThumbnailHeight))
+        return nullptr;
+    QPainter painter(dib->GetBitmap());
+    RenderThumbnail(sheet, thumbnailText, painter, CDib::kThumbnailWidth, CDib::kThumbnailHeight,
+        kFileGapX, kFileGapY);
+    painter.end();
+    return dib;
+}
+
 } // namespace ThumbnailRenderer

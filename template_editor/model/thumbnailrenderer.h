@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QString>
 
+#include <memory>
+
+class CDib;
 class CSheet;
 class QPainter;
 
@@ -25,5 +28,8 @@ constexpr double kTextSizeDivisor = 6.5;
 
 void RenderThumbnail(const CSheet &sheet, const QString &thumbnailText, QPainter &painter,
     int width, int height, int gapX, int gapY);
+
+// The 160 x 120 thumbnail written beside a template file.
+std::unique_ptr<CDib> MakeFileThumbnail(const CSheet &sheet, const QString &thumbnailText);
 
 } // namespace ThumbnailRenderer

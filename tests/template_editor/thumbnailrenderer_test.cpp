@@ -194,4 +194,16 @@ TEST(ThumbnailRendererTest, LogosAndEditableTextsAreDrawnInTheirPlaces)
     EXPECT_GT(darkPixels(image, QRect(89, 68, 71, 40)), 0);
 }
 
+TEST(ThumbnailRendererTest, FileThumbnailIsTheWritersSizeDrawnWithItsGapCodes)
+{
+    CSheet sheet;
+    makeLandscape(sheet);
+    const std::unique_ptr<CDib> dib = ThumbnailRenderer::MakeFileThumbnail(sheet, {});
+    ASSERT_NE(dib, nullptr);
+    EXPECT_EQ(dib->toBytes().size(), CDib::kThumbnailFileSize);
+    EXPECT_EQ(*dib->GetBitmap(),
+        render(sheet, {}, ThumbnailRenderer::kFileGapX, ThumbnailRenderer::kFileGapY));
+    EXPECT_NE(*dib->GetBitmap(), render(sheet, {}, 1, 1)); // the gap codes matter here
+}
+
 } // namespace
