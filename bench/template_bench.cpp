@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -89,6 +90,31 @@ void BM_WriteTemplate(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WriteTemplate)->Unit(benchmark::kMicrosecond);
+
+// The same files written raw with QSaveFile: the template text, the thumbnail
+// and the two logo copies, each to a temporary file renamed into place.
+void BM_RawSaveFileOfTheSameBytes(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const CMosellFile file;
+    file.Write(f.path, f.sheet, &f.thumbnail);
+    const QString folder = QFileInfo(f.path).absolutePath();
+    QList<std::pair<QString, QByteArray>> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile written(folder + u'/' + name);
+        written.open(QIODevice::ReadOnly);
+        files.append({ written.fileName(), written.readAll() });
+    }
+    for (auto _ : state) {
+        for (const auto &[path, bytes] : files) {
+            QSaveFile out(path);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+                state.SkipWithError("raw write failed");
+        }
+    }
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_RawSaveFileOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_ValidateAndReadTemplate(benchmark::State &state)
 {

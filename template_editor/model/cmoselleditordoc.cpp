@@ -7,6 +7,7 @@
 #include "cprinterinfo.h"
 #include "logoimagecheck.h"
 #include "prompter.h"
+#include "thumbnailrenderer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -287,8 +288,11 @@ bool CMosellEditorDoc::logosPresent()
 bool CMosellEditorDoc::write(const QString &path)
 {
     std::unique_ptr<CDib> thumbnail;
-    if (m_sheet->autoThumbnail() && m_env.renderThumbnail)
-        thumbnail = m_env.renderThumbnail(*this);
+    if (m_sheet->autoThumbnail()) {
+        thumbnail = m_env.renderThumbnail
+            ? m_env.renderThumbnail(*this)
+            : ThumbnailRenderer::MakeFileThumbnail(*m_sheet, m_thumbnailText);
+    }
     if (CMosellFile().Write(path, *m_sheet, thumbnail.get()))
         return true;
     if (m_env.prompter)

@@ -59,7 +59,7 @@ public:
         // The Save As dialog: the path chosen from the proposed one, or an
         // empty string when the operator cancels.
         std::function<QString(const QString &proposed)> askSavePath;
-        // The thumbnail generated for a save, or null to write none.
+        // The thumbnail generated for a save; the sheet drawn small when unset.
         std::function<std::unique_ptr<CDib>(const CMosellEditorDoc &)> renderThumbnail;
     };
 

@@ -558,6 +558,23 @@ TEST_F(SaveDocTest, FirstSaveMakesTheFoldersAndWritesTemplateAndThumbnail)
     EXPECT_EQ(reopened.GetAreaCount(CObjectArea::kTypeImage), 2);
 }
 
+TEST_F(SaveDocTest, WithoutARendererTheSaveDrawsTheSheetAsThumbnail)
+{
+    env.renderThumbnail = nullptr;
+    auto doc = newDoc();
+    ASSERT_TRUE(doc->DoFileSave());
+    CDib thumbnail;
+    ASSERT_TRUE(thumbnail.Load(CMosellFile::thumbnailPath(doc->GetPathName())));
+    // The photos are drawn in their empty colour.
+    const QImage image = *thumbnail.GetBitmap();
+    bool photoFill = false;
+    for (int y = 0; y < image.height() && !photoFill; ++y) {
+        for (int x = 0; x < image.width() && !photoFill; ++x)
+            photoFill = image.pixelColor(x, y) == QColor(128, 192, 255);
+    }
+    EXPECT_TRUE(photoFill);
+}
+
 struct RefusalCase
 {
     const char *name;
