@@ -16,24 +16,33 @@ QByteArray largeConfiguration()
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n<PrinterInfo>\n";
     for (int p = 0; p < 200; ++p) {
-        xml += "<Printer>\n  <Name>Printer " + QByteArray::number(p) + "</Name>\n  <Dpi>300</Dpi>\n"
-               "  <SaveFolder>P" + QByteArray::number(p) + "/</SaveFolder>\n";
+        xml += "<Printer>\n  <Name>Printer " + QByteArray::number(p)
+            + "</Name>\n  <Dpi>300</Dpi>\n"
+              "  <SaveFolder>P"
+            + QByteArray::number(p) + "/</SaveFolder>\n";
         for (int i = 0; i < 24; ++i) {
             xml += "  <Paper>\n    <Size>" + QByteArray::number(i) + "x6</Size>\n    <Id>"
                 + QByteArray::number(i) + "</Id>\n    <ModelName>M-" + QByteArray::number(i)
-                + "</ModelName>\n    <Pixel type=\"W\">1844</Pixel>\n    <Pixel type=\"H\">1240</Pixel>\n"
-                  "    <Pixel type=\"SafeW\">1804</Pixel>\n    <Pixel type=\"SafeH\">1200</Pixel>\n  </Paper>\n";
+                + "</ModelName>\n    <Pixel type=\"W\">1844</Pixel>\n    <Pixel "
+                  "type=\"H\">1240</Pixel>\n"
+                  "    <Pixel type=\"SafeW\">1804</Pixel>\n    <Pixel "
+                  "type=\"SafeH\">1200</Pixel>\n  </Paper>\n";
         }
-        xml += "  <AvailableApp><Name>Template Editor</Name><Name>Package Tool</Name></AvailableApp>\n</Printer>\n";
+        xml += "  <AvailableApp><Name>Template Editor</Name><Name>Package "
+               "Tool</Name></AvailableApp>\n</Printer>\n";
     }
-    xml += "</PrinterInfo>\n<Application><Name>Template Editor</Name><Path>./Tessmark</Path></Application>\n"
-           "<Application><Name>Package Tool</Name><Path>./Parvane</Path></Application>\n<IDPhotoInfo>\n";
+    xml += "</PrinterInfo>\n<Application><Name>Template "
+           "Editor</Name><Path>./Tessmark</Path></Application>\n"
+           "<Application><Name>Package "
+           "Tool</Name><Path>./Parvane</Path></Application>\n<IDPhotoInfo>\n";
     for (int p = 0; p < 200; ++p) {
         xml += "<Printer><Name>Printer " + QByteArray::number(p) + "</Name>\n";
         for (int i = 0; i < 24; ++i) {
-            xml += "  <Paper><PaperSize>" + QByteArray::number(i) + "x6</PaperSize><PixelSize>1844x1240</PixelSize>"
-                   "<TextArea><PixelX>40</PixelX><PixelY>1160</PixelY><PixelW>600</PixelW><PixelH>50</PixelH>"
-                   "<Rotate>0</Rotate><Text>Date</Text></TextArea></Paper>\n";
+            xml += "  <Paper><PaperSize>" + QByteArray::number(i)
+                + "x6</PaperSize><PixelSize>1844x1240</PixelSize>"
+                  "<TextArea><PixelX>40</PixelX><PixelY>1160</PixelY><PixelW>600</"
+                  "PixelW><PixelH>50</PixelH>"
+                  "<Rotate>0</Rotate><Text>Date</Text></TextArea></Paper>\n";
         }
         xml += "</Printer>\n";
     }

@@ -108,7 +108,8 @@ void BM_RawSaveFileOfTheSameBytes(benchmark::State &state)
     for (auto _ : state) {
         for (const auto &[path, bytes] : files) {
             QSaveFile out(path);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()
+                || !out.commit())
                 state.SkipWithError("raw write failed");
         }
     }

@@ -4,8 +4,7 @@
 
 namespace {
 
-template<typename T>
-T *itemAt(const std::vector<std::unique_ptr<T>> &list, int index)
+template <typename T> T *itemAt(const std::vector<std::unique_ptr<T>> &list, int index)
 {
     if (index < 0 || index >= static_cast<int>(list.size()))
         return nullptr;
@@ -149,7 +148,7 @@ void CConfigInfo::ReadPaper(CPrinterInfo &printer, const XmlNode &element)
     const int dx = (width - safeWidth) / 2;
     const int dy = (height - safeHeight) / 2;
     paper->SetPixelSize(width, height);
-    paper->SetSafeRect(CRect{dx, dy, dx + safeWidth, dy + safeHeight});
+    paper->SetSafeRect(CRect { dx, dy, dx + safeWidth, dy + safeHeight });
     printer.AddPaper(std::move(paper));
 }
 

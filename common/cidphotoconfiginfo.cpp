@@ -2,7 +2,9 @@
 
 #include "leadingnumber.h"
 
-CIdPhotoConfigInfo::CIdPhotoConfigInfo(PassportSizes passports) : m_passports(passports) { }
+CIdPhotoConfigInfo::CIdPhotoConfigInfo(PassportSizes passports)
+    : m_passports(passports)
+{ }
 
 int CIdPhotoConfigInfo::GetTextAreaCount(const QString &paperSize) const
 {
@@ -34,7 +36,7 @@ bool CIdPhotoConfigInfo::ReadIdPhotoPrinter(const XmlNode &element)
 {
     XmlNode child = element.firstChild();
     while (!child.isNull()
-           && !(child.name() == QLatin1String("Name") && child.text() == m_printerName))
+        && !(child.name() == QLatin1String("Name") && child.text() == m_printerName))
         child = child.nextSibling();
     if (child.isNull())
         return false;
@@ -44,7 +46,8 @@ bool CIdPhotoConfigInfo::ReadIdPhotoPrinter(const XmlNode &element)
     for (child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.name() == QLatin1String("Paper"))
             ReadIdPhotoPaper(*m_entry, child);
-        else if (child.name() == QLatin1String("PassportTemplate") && m_passports == PassportSizes::Read)
+        else if (child.name() == QLatin1String("PassportTemplate")
+            && m_passports == PassportSizes::Read)
             ReadPassportTemplate(m_entry->GetPassportInfo(), child);
     }
     return true;
@@ -84,13 +87,14 @@ void CIdPhotoConfigInfo::ReadTextArea(CIdPhotoPaperInfo &paper, const XmlNode &e
         else if (name == QLatin1String("Text"))
             area->text = child.text();
     }
-    area->rect = CRect{x, y, x + w, y + h};
+    area->rect = CRect { x, y, x + w, y + h };
     paper.AddTextArea(std::move(area));
 }
 
 void CIdPhotoConfigInfo::ReadPassportTemplate(CIdPhotoPassportInfo &list, const XmlNode &element)
 {
-    for (XmlNode passport = element.firstChild(); !passport.isNull(); passport = passport.nextSibling()) {
+    for (XmlNode passport = element.firstChild(); !passport.isNull();
+         passport = passport.nextSibling()) {
         if (passport.name() != QLatin1String("Passport"))
             continue;
         auto record = std::make_unique<CIdPhotoPassportTemplate>();

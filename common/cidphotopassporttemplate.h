@@ -34,8 +34,8 @@ private:
     int m_height = 0;
     int m_headline = 0; // head-line guide position
     int m_facesize = 0; // face-size guide
-    int m_rotate = 0;   // rotation index (custom settings)
-    int m_margin = 0;   // cut margin (custom settings)
-    int m_number = 0;   // number of photos (custom settings)
+    int m_rotate = 0; // rotation index (custom settings)
+    int m_margin = 0; // cut margin (custom settings)
+    int m_number = 0; // number of photos (custom settings)
     bool m_custom = false;
 };

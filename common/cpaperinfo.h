@@ -28,7 +28,7 @@ public:
     virtual int GetId() const { return m_id; }
 
 private:
-    QSize m_pixelSize{0, 0};
+    QSize m_pixelSize { 0, 0 };
     CRect m_safeRect;
     QString m_size;
     QString m_modelName;

@@ -20,7 +20,10 @@ public:
     virtual void AddAvailableAppName(const QString &name) { m_appNames.append(name); }
     virtual QString GetAvailableAppName(int k) const { return m_appNames.value(k); }
     virtual int GetAvailableAppCount() const { return static_cast<int>(m_appNames.size()); }
-    virtual void AddPaper(std::unique_ptr<CPaperInfo> paper) { m_papers.push_back(std::move(paper)); }
+    virtual void AddPaper(std::unique_ptr<CPaperInfo> paper)
+    {
+        m_papers.push_back(std::move(paper));
+    }
     virtual int GetPaperCount() const { return static_cast<int>(m_papers.size()); }
     virtual CPaperInfo *GetPaper(int i) const;
     virtual CPaperInfo *FindPaperById(int id) const;

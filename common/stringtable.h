@@ -22,7 +22,7 @@ public:
         , m_entries(entries)
     { }
 
-    QString text(int id) const;       // translated; empty for an unknown id
+    QString text(int id) const; // translated; empty for an unknown id
     QString sourceText(int id) const; // the English text; empty for an unknown id
 
 private:

@@ -10,7 +10,7 @@ namespace {
 
 std::u16string_view view(QStringView text)
 {
-    return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<size_t>(text.size())};
+    return { reinterpret_cast<const char16_t *>(text.utf16()), static_cast<size_t>(text.size()) };
 }
 
 } // namespace

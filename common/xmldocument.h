@@ -21,7 +21,7 @@ public:
 
     bool isNull() const { return !m_doc; }
     bool isElement() const;
-    QString name() const;  // element name; empty for a text node
+    QString name() const; // element name; empty for a text node
     QString value() const; // text of a text node; empty for an element, as in the DOM
     bool hasChildNodes() const;
     XmlNode firstChild() const;
@@ -36,7 +36,10 @@ public:
 
 private:
     friend class XmlDocument;
-    XmlNode(const XmlDocument *doc, int index) : m_doc(doc), m_index(index) {}
+    XmlNode(const XmlDocument *doc, int index)
+        : m_doc(doc)
+        , m_index(index)
+    { }
 
     const XmlDocument *m_doc = nullptr;
     int m_index = -1;
@@ -80,7 +83,7 @@ private:
     int internName(NameIndex &index, QStringView name);
     int appendNode(int parent, int nameId);
 
-    std::vector<Node> m_nodes;          // document order
-    std::vector<QString> m_names;       // distinct element names
-    std::vector<QString> m_attributes;  // attribute values, grouped per element
+    std::vector<Node> m_nodes; // document order
+    std::vector<QString> m_names; // distinct element names
+    std::vector<QString> m_attributes; // attribute values, grouped per element
 };

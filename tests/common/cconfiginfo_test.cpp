@@ -58,7 +58,7 @@ TEST(CConfigInfoTest, ReadsPrintersPapersApplicationsAndLanguagesInDocumentOrder
     EXPECT_EQ(paper->GetSizeFolderName(), "3x5");
     EXPECT_EQ(paper->GetModelName(), "A-35");
     EXPECT_EQ(paper->GetPixelSize(), QSize(1800, 1200));
-    EXPECT_EQ(paper->GetSafeRect(), (CRect{20, 20, 1780, 1180}));
+    EXPECT_EQ(paper->GetSafeRect(), (CRect { 20, 20, 1780, 1180 }));
     EXPECT_EQ(alpha->FindPaperById(7), paper); // the first paper with the id
     EXPECT_EQ(alpha->FindPaperById(8), nullptr);
     EXPECT_EQ(alpha->GetPaper(2), nullptr);
@@ -111,27 +111,37 @@ TEST(CConfigInfoTest, PrinterNameByIndexLeavesTheOutputAloneWhenOutOfRange)
 
 TEST(CConfigInfoTest, SafeRectangleIsCentredWithMarginsRoundedTowardZero)
 {
-    struct Case { int w, h, safeW, safeH; CRect expected; };
+    struct Case
+    {
+        int w, h, safeW, safeH;
+        CRect expected;
+    };
     const Case cases[] = {
-        {1801, 1201, 1760, 1160, {20, 20, 1780, 1180}},
-        {1700, 1100, 1760, 1160, {-30, -30, 1730, 1130}},
-        {1844, 1240, 0, 0, {922, 620, 922, 620}},
+        { 1801, 1201, 1760, 1160, { 20, 20, 1780, 1180 } },
+        { 1700, 1100, 1760, 1160, { -30, -30, 1730, 1130 } },
+        { 1844, 1240, 0, 0, { 922, 620, 922, 620 } },
     };
     for (const Case &c : cases) {
         const QByteArray xml = QStringLiteral(
             "<PrinterInfo><Printer><Paper><Pixel a=\"W\">%1</Pixel><Pixel a=\"H\">%2</Pixel>"
-            "<Pixel a=\"SafeW\">%3</Pixel><Pixel a=\"SafeH\">%4</Pixel></Paper></Printer></PrinterInfo>")
-            .arg(c.w).arg(c.h).arg(c.safeW).arg(c.safeH).toUtf8();
+            "<Pixel a=\"SafeW\">%3</Pixel><Pixel "
+            "a=\"SafeH\">%4</Pixel></Paper></Printer></PrinterInfo>")
+                                   .arg(c.w)
+                                   .arg(c.h)
+                                   .arg(c.safeW)
+                                   .arg(c.safeH)
+                                   .toUtf8();
         CConfigInfo config;
         config.LoadFromBytes(xml);
-        EXPECT_EQ(config.GetPrinter(0)->GetPaper(0)->GetSafeRect(), c.expected) << c.w << "x" << c.h;
+        EXPECT_EQ(config.GetPrinter(0)->GetPaper(0)->GetSafeRect(), c.expected)
+            << c.w << "x" << c.h;
     }
 }
 
 TEST(CConfigInfoTest, SizeFolderNameMapsOnlyTheExactSizeName)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"3.5x5", "3x5"}, {"3.5X5", "3.5X5"}, {"3x5", "3x5"}, {"4x6", "4x6"}, {"", ""}};
+    const std::pair<const char *, const char *> cases[] = { { "3.5x5", "3x5" },
+        { "3.5X5", "3.5X5" }, { "3x5", "3x5" }, { "4x6", "4x6" }, { "", "" } };
     for (const auto &[size, folder] : cases) {
         CPaperInfo paper;
         paper.SetSize(size);
@@ -181,7 +191,8 @@ TEST(CConfigInfoTest, LoadAppendsToWhatWasReadBefore)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("config.xml");
-    ASSERT_TRUE(testfiles::writeBytes(path, "<PrinterInfo><Printer><Name>P</Name></Printer></PrinterInfo>"));
+    ASSERT_TRUE(testfiles::writeBytes(
+        path, "<PrinterInfo><Printer><Name>P</Name></Printer></PrinterInfo>"));
     CConfigInfo config;
     EXPECT_TRUE(config.Load(path));
     EXPECT_TRUE(config.Load(path));
@@ -196,12 +207,12 @@ TEST(CConfigInfoTest, BadFilesGiveAnEmptyConfiguration)
         binary.append(char((i * 7919) & 0xff));
     const QByteArray valid = testfiles::readBytes(SUITE_SAMPLE_CONFIG);
     const std::pair<const char *, QByteArray> cases[] = {
-        {"empty", QByteArray()},
-        {"truncated", valid.left(valid.size() / 2)},
-        {"binary", binary},
-        {"not xml", "Name=Alpha\r\n"},
-        {"two roots", "<PrinterInfo><Printer/></PrinterInfo><PrinterInfo/>"},
-        {"mismatched", "<PrinterInfo><Printer></PrinterInfo></Printer>"},
+        { "empty", QByteArray() },
+        { "truncated", valid.left(valid.size() / 2) },
+        { "binary", binary },
+        { "not xml", "Name=Alpha\r\n" },
+        { "two roots", "<PrinterInfo><Printer/></PrinterInfo><PrinterInfo/>" },
+        { "mismatched", "<PrinterInfo><Printer></PrinterInfo></Printer>" },
     };
     for (const auto &[what, bytes] : cases) {
         CConfigInfo config;
@@ -233,8 +244,10 @@ TEST(CConfigInfoTest, DeeplyNestedAndVeryLargeFilesAreReadWithoutFailing)
     // Twenty thousand printers with a paper each: about 3 MB of XML.
     QByteArray large = "<PrinterInfo>";
     for (int i = 0; i < 20000; ++i) {
-        large += "<Printer><Name>P" + QByteArray::number(i) + "</Name><Dpi>300</Dpi>"
-                 "<Paper><Size>4x6</Size><Pixel t=\"W\">1844</Pixel><Pixel t=\"H\">1240</Pixel></Paper></Printer>";
+        large += "<Printer><Name>P" + QByteArray::number(i)
+            + "</Name><Dpi>300</Dpi>"
+              "<Paper><Size>4x6</Size><Pixel t=\"W\">1844</Pixel><Pixel "
+              "t=\"H\">1240</Pixel></Paper></Printer>";
     }
     large += "</PrinterInfo>";
     CConfigInfo big;

@@ -49,11 +49,11 @@ TEST(CIdPhotoConfigInfoTest, ReadsTheFirstEntryOfThePrinterExactly)
 
     ASSERT_EQ(config.GetTextAreaCount("4x6"), 2);
     const TextAreaInfo *first = config.GetTextArea("4x6", 0);
-    EXPECT_EQ(first->rect, (CRect{10, 20, 110, 50}));
+    EXPECT_EQ(first->rect, (CRect { 10, 20, 110, 50 }));
     EXPECT_EQ(first->rotate, 1);
     EXPECT_EQ(first->text, "Date");
     const TextAreaInfo *last = config.GetTextArea("4x6", 1);
-    EXPECT_EQ(last->rect, (CRect{5, 0, 5, 0}));
+    EXPECT_EQ(last->rect, (CRect { 5, 0, 5, 0 }));
     EXPECT_EQ(last->rotate, 0);
     EXPECT_EQ(config.GetTextArea("4x6", 2), nullptr);
     EXPECT_EQ(config.GetTextArea("4x6", -1), nullptr);
@@ -117,12 +117,12 @@ TEST(CIdPhotoConfigInfoTest, SampleConfigurationPairsIdPhotoPapersWithPrinterPap
             const CPaperInfo *paper = printer->GetPaper(i);
             EXPECT_EQ(entry->GetPaper(i)->GetPaperSize(), paper->GetSize());
             EXPECT_EQ(entry->GetPaper(i)->GetPixelSize(),
-                      QStringLiteral("%1x%2").arg(paper->GetPixelWidth()).arg(paper->GetPixelHeight()));
+                QStringLiteral("%1x%2").arg(paper->GetPixelWidth()).arg(paper->GetPixelHeight()));
             EXPECT_GE(config.GetTextAreaCount(paper->GetSize()), 1);
         }
         const CIdPhotoPassportInfo &passports = entry->GetPassportInfo();
         EXPECT_GE(passports.GetCount(), 6);
-        for (const char *name : {"35 x 45 mm", "2 x 2 inch", "33 x 48 mm", "40 x 50 mm"}) {
+        for (const char *name : { "35 x 45 mm", "2 x 2 inch", "33 x 48 mm", "40 x 50 mm" }) {
             const CIdPhotoPassportTemplate *size = passports.FindByName(name);
             ASSERT_NE(size, nullptr) << name;
             EXPECT_GT(size->GetFacesize(), size->GetHeadline());

@@ -29,8 +29,8 @@ TEST(XmlDocumentTest, TextNodesSkipBlanksCommentsAndMergeCdata)
 
 TEST(XmlDocumentTest, ElementsByNameFindsEveryDepthInDocumentOrderCaseSensitively)
 {
-    const XmlDocument doc = XmlDocument::fromBytes(
-        "<x n='1'><y><x n='2'/></y><X n='no'/><x n='3' m='4'/></x>");
+    const XmlDocument doc
+        = XmlDocument::fromBytes("<x n='1'><y><x n='2'/></y><X n='no'/><x n='3' m='4'/></x>");
     const QList<XmlNode> found = doc.elementsByName(u"x");
     ASSERT_EQ(found.size(), 3);
     EXPECT_EQ(found[0].attributeValue(0), "1");
@@ -55,7 +55,7 @@ TEST(XmlDocumentTest, NullNodesAnswerNothing)
 
 TEST(XmlDocumentTest, AMalformedDocumentIsEmpty)
 {
-    for (const char *bytes : {"", "<a><b></a>", "<a>", "<a/><b/>", "\xff\xfe<\x00"}) {
+    for (const char *bytes : { "", "<a><b></a>", "<a>", "<a/><b/>", "\xff\xfe<\x00" }) {
         const XmlDocument doc = XmlDocument::fromBytes(bytes);
         EXPECT_TRUE(doc.isEmpty()) << bytes;
         EXPECT_TRUE(doc.elementsByName(u"a").isEmpty()) << bytes;

@@ -6,13 +6,16 @@
 
 #include <limits>
 
-struct LeadingDecimalCase {
+struct LeadingDecimalCase
+{
     const char16_t *text;
     char16_t localePoint;
     double expected;
 };
 
-class LeadingDecimalTest : public ::testing::TestWithParam<LeadingDecimalCase> {};
+class LeadingDecimalTest : public ::testing::TestWithParam<LeadingDecimalCase>
+{
+};
 
 TEST_P(LeadingDecimalTest, ReadsTheLeadingDecimalFraction)
 {
@@ -24,27 +27,21 @@ TEST_P(LeadingDecimalTest, ReadsTheLeadingDecimalFraction)
 const QString kHugeWhole = QString(400, u'9');
 const QString kTinyFraction = QStringLiteral("0.") + QString(400, u'0') + u'1';
 
-INSTANTIATE_TEST_SUITE_P(Cases, LeadingDecimalTest, ::testing::Values(
-    LeadingDecimalCase{u"1.5", u'.', 1.5},
-    LeadingDecimalCase{u" \t-2.25mm", u'.', -2.25},
-    LeadingDecimalCase{u"+.5", u'.', 0.5},
-    LeadingDecimalCase{u"5.", u'.', 5.0},
-    LeadingDecimalCase{u"1.2.3", u'.', 1.2},
-    LeadingDecimalCase{u"1,5", u'.', 1.0},
-    LeadingDecimalCase{u"1,5", u',', 1.5},
-    LeadingDecimalCase{u"1.5", u',', 1.5},
-    LeadingDecimalCase{u"1,2.5", u',', 1.2},
-    LeadingDecimalCase{u"1e3", u'.', 1.0},
-    LeadingDecimalCase{u"", u'.', 0.0},
-    LeadingDecimalCase{u".", u'.', 0.0},
-    LeadingDecimalCase{u"-", u'.', 0.0},
-    LeadingDecimalCase{u"inf", u'.', 0.0},
-    LeadingDecimalCase{u"nan", u'.', 0.0}));
+INSTANTIATE_TEST_SUITE_P(Cases, LeadingDecimalTest,
+    ::testing::Values(LeadingDecimalCase { u"1.5", u'.', 1.5 },
+        LeadingDecimalCase { u" \t-2.25mm", u'.', -2.25 }, LeadingDecimalCase { u"+.5", u'.', 0.5 },
+        LeadingDecimalCase { u"5.", u'.', 5.0 }, LeadingDecimalCase { u"1.2.3", u'.', 1.2 },
+        LeadingDecimalCase { u"1,5", u'.', 1.0 }, LeadingDecimalCase { u"1,5", u',', 1.5 },
+        LeadingDecimalCase { u"1.5", u',', 1.5 }, LeadingDecimalCase { u"1,2.5", u',', 1.2 },
+        LeadingDecimalCase { u"1e3", u'.', 1.0 }, LeadingDecimalCase { u"", u'.', 0.0 },
+        LeadingDecimalCase { u".", u'.', 0.0 }, LeadingDecimalCase { u"-", u'.', 0.0 },
+        LeadingDecimalCase { u"inf", u'.', 0.0 }, LeadingDecimalCase { u"nan", u'.', 0.0 }));
 
 TEST(LeadingDecimal, SaturatesInsteadOfOverflowing)
 {
     EXPECT_EQ(leadingDecimal(kHugeWhole), std::numeric_limits<double>::max());
-    EXPECT_EQ(leadingDecimal(QStringLiteral("-") + kHugeWhole), -std::numeric_limits<double>::max());
+    EXPECT_EQ(
+        leadingDecimal(QStringLiteral("-") + kHugeWhole), -std::numeric_limits<double>::max());
     EXPECT_EQ(leadingDecimal(kTinyFraction), 0.0);
 }
 

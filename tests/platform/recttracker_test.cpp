@@ -11,14 +11,17 @@ namespace {
 
 constexpr int kSelected = RectTracker::dottedLine | RectTracker::resizeInside;
 
-struct MaskCase {
+struct MaskCase
+{
     CRect rect;
     int style;
     unsigned mask;
     int handleSize;
 };
 
-class HandleMaskTest : public ::testing::TestWithParam<MaskCase> {};
+class HandleMaskTest : public ::testing::TestWithParam<MaskCase>
+{
+};
 
 TEST_P(HandleMaskTest, SideHandlesNeedRoomAndInsideHandlesShrink)
 {
@@ -28,13 +31,13 @@ TEST_P(HandleMaskTest, SideHandlesNeedRoomAndInsideHandlesShrink)
     EXPECT_EQ(tracker.GetHandleSize(), c.handleSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HandleMaskTest, ::testing::Values(
-    MaskCase{{0, 0, 100, 50}, kSelected, 0xFFu, 4},
-    MaskCase{{0, 0, 16, 100}, kSelected, 0xAFu, 4},   // 16 - 12 is not above 4
-    MaskCase{{0, 0, 17, 17}, kSelected, 0xFFu, 4},
-    MaskCase{{0, 0, 6, 6}, kSelected, 0x0Fu, 3},      // two handles must fit across
-    MaskCase{{0, 0, 6, 6}, RectTracker::resizeOutside, 0x0Fu, 4},
-    MaskCase{{100, 0, 0, 50}, kSelected, 0xFFu, 4})); // inverted width counts by size
+INSTANTIATE_TEST_SUITE_P(Sizes, HandleMaskTest,
+    ::testing::Values(MaskCase { { 0, 0, 100, 50 }, kSelected, 0xFFu, 4 },
+        MaskCase { { 0, 0, 16, 100 }, kSelected, 0xAFu, 4 }, // 16 - 12 is not above 4
+        MaskCase { { 0, 0, 17, 17 }, kSelected, 0xFFu, 4 },
+        MaskCase { { 0, 0, 6, 6 }, kSelected, 0x0Fu, 3 }, // two handles must fit across
+        MaskCase { { 0, 0, 6, 6 }, RectTracker::resizeOutside, 0x0Fu, 4 },
+        MaskCase { { 100, 0, 0, 50 }, kSelected, 0xFFu, 4 })); // inverted width counts by size
 
 TEST(RectTracker, HandleRectsSitInsideTheFrameOfASelectedRectangle)
 {
@@ -57,13 +60,16 @@ TEST(RectTracker, OutsideHandlesWidenTheTrueRectangle)
     EXPECT_EQ(tracker.HitTestHandles({ 7, 30 }), RectTracker::hitNothing);
 }
 
-struct HitCase {
+struct HitCase
+{
     int style;
     QPoint point;
     int hit;
 };
 
-class HitTestTest : public ::testing::TestWithParam<HitCase> {};
+class HitTestTest : public ::testing::TestWithParam<HitCase>
+{
+};
 
 TEST_P(HitTestTest, ReportsHandleBodyOrNothing)
 {
@@ -72,18 +78,18 @@ TEST_P(HitTestTest, ReportsHandleBodyOrNothing)
     EXPECT_EQ(tracker.HitTest(c.point), c.hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, HitTestTest, ::testing::Values(
-    HitCase{0, {10, 10}, RectTracker::hitMiddle},
-    HitCase{0, {109, 59}, RectTracker::hitMiddle},
-    HitCase{0, {110, 30}, RectTracker::hitNothing},   // right edge is exclusive
-    HitCase{0, {9, 30}, RectTracker::hitNothing},
-    HitCase{kSelected, {9, 30}, RectTracker::hitMiddle},  // on the frame
-    HitCase{kSelected, {8, 30}, RectTracker::hitNothing},
-    HitCase{kSelected, {10, 10}, RectTracker::hitTopLeft},
-    HitCase{kSelected, {110, 60}, RectTracker::hitBottomRight},
-    HitCase{kSelected, {60, 59}, RectTracker::hitBottom},
-    HitCase{kSelected, {9, 35}, RectTracker::hitLeft},
-    HitCase{kSelected, {60, 30}, RectTracker::hitMiddle}));
+INSTANTIATE_TEST_SUITE_P(Points, HitTestTest,
+    ::testing::Values(HitCase { 0, { 10, 10 }, RectTracker::hitMiddle },
+        HitCase { 0, { 109, 59 }, RectTracker::hitMiddle },
+        HitCase { 0, { 110, 30 }, RectTracker::hitNothing }, // right edge is exclusive
+        HitCase { 0, { 9, 30 }, RectTracker::hitNothing },
+        HitCase { kSelected, { 9, 30 }, RectTracker::hitMiddle }, // on the frame
+        HitCase { kSelected, { 8, 30 }, RectTracker::hitNothing },
+        HitCase { kSelected, { 10, 10 }, RectTracker::hitTopLeft },
+        HitCase { kSelected, { 110, 60 }, RectTracker::hitBottomRight },
+        HitCase { kSelected, { 60, 59 }, RectTracker::hitBottom },
+        HitCase { kSelected, { 9, 35 }, RectTracker::hitLeft },
+        HitCase { kSelected, { 60, 30 }, RectTracker::hitMiddle }));
 
 TEST(RectTracker, InvertedRectangleMapsHandlesToWhereTheyAreDrawn)
 {
@@ -203,7 +209,8 @@ TEST(RectTrackerTrack, EveryProposedRectanglePassesTheAdjustHook)
     ASSERT_TRUE(tracker.Track({ 50, 30 }));
     tracker.trackMove({ 60, 30 });
     EXPECT_TRUE(tracker.trackEnd({ 60, 30 }));
-    EXPECT_EQ(tracker.handles, (std::vector<int> { RectTracker::hitMiddle, RectTracker::hitMiddle }));
+    EXPECT_EQ(
+        tracker.handles, (std::vector<int> { RectTracker::hitMiddle, RectTracker::hitMiddle }));
     EXPECT_EQ(tracker.m_rect, (CRect { 25, 10, 125, 60 }));
     EXPECT_EQ(tracker.changes, 2);
 }
@@ -219,19 +226,19 @@ QImage render(const RectTracker &tracker)
 
 TEST(RectTrackerDraw, FrameLiesOutsideAndHandlesInside)
 {
-    const QImage image = render(RectTracker({ 10, 10, 110, 60 },
-                                            RectTracker::solidLine | RectTracker::resizeInside));
+    const QImage image = render(
+        RectTracker({ 10, 10, 110, 60 }, RectTracker::solidLine | RectTracker::resizeInside));
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
-    EXPECT_EQ(image.pixel(9, 30), black);   // left frame
+    EXPECT_EQ(image.pixel(9, 30), black); // left frame
     EXPECT_EQ(image.pixel(110, 30), black); // right frame, one past the right edge
-    EXPECT_EQ(image.pixel(50, 60), black);  // bottom frame
+    EXPECT_EQ(image.pixel(50, 60), black); // bottom frame
     EXPECT_EQ(image.pixel(8, 30), white);
     EXPECT_EQ(image.pixel(111, 30), white);
-    EXPECT_EQ(image.pixel(12, 12), black);  // top-left handle (9, 9, 13, 13)
+    EXPECT_EQ(image.pixel(12, 12), black); // top-left handle (9, 9, 13, 13)
     EXPECT_EQ(image.pixel(13, 13), white);
-    EXPECT_EQ(image.pixel(60, 11), black);  // top handle
-    EXPECT_EQ(image.pixel(50, 30), white);  // body untouched
+    EXPECT_EQ(image.pixel(60, 11), black); // top handle
+    EXPECT_EQ(image.pixel(50, 30), white); // body untouched
 }
 
 TEST(RectTrackerDraw, StyleZeroDrawsNothing)

@@ -50,7 +50,8 @@ TEST(ImageArea, TrackedPhotoKeepsItsBoundary)
     EXPECT_EQ(area.GetViewport(), (CRect { 120, 100, 320, 400 }));
 }
 
-struct FitCase {
+struct FitCase
+{
     int rotation;
     int headLine;
     int faceSize;
@@ -59,7 +60,9 @@ struct FitCase {
     int faceAfter;
 };
 
-class FitGuidesTest : public ::testing::TestWithParam<FitCase> {};
+class FitGuidesTest : public ::testing::TestWithParam<FitCase>
+{
+};
 
 TEST_P(FitGuidesTest, ShortensHeadLineFirstThenFaceSize)
 {
@@ -74,14 +77,13 @@ TEST_P(FitGuidesTest, ShortensHeadLineFirstThenFaceSize)
     EXPECT_EQ(area.GetFaceSize(), c.faceAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Guides, FitGuidesTest, ::testing::Values(
-    FitCase{0, 50, 300, true, 20, 300},
-    FitCase{0, 10, 330, true, 0, 320},
-    FitCase{0, 10, 300, false, 10, 300},
-    FitCase{0, 20, 300, false, 20, 300},   // exactly the height fits
-    FitCase{2, 50, 300, true, 20, 300},
-    FitCase{1, 50, 300, true, 0, 200},     // turned: the width is the limit
-    FitCase{3, 10, 180, false, 10, 180},
-    FitCase{0, INT_MAX, INT_MAX, true, 0, 320})); // no overflow of the sum
+INSTANTIATE_TEST_SUITE_P(Guides, FitGuidesTest,
+    ::testing::Values(FitCase { 0, 50, 300, true, 20, 300 }, FitCase { 0, 10, 330, true, 0, 320 },
+        FitCase { 0, 10, 300, false, 10, 300 },
+        FitCase { 0, 20, 300, false, 20, 300 }, // exactly the height fits
+        FitCase { 2, 50, 300, true, 20, 300 },
+        FitCase { 1, 50, 300, true, 0, 200 }, // turned: the width is the limit
+        FitCase { 3, 10, 180, false, 10, 180 },
+        FitCase { 0, INT_MAX, INT_MAX, true, 0, 320 })); // no overflow of the sum
 
 } // namespace

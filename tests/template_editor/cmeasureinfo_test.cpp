@@ -46,14 +46,17 @@ TEST(MeasureUnitName, NamesTheThreeUnitsAndLeavesOthersAlone)
     EXPECT_EQ(name, str("kept"));
 }
 
-struct PixelTextCase {
+struct PixelTextCase
+{
     int pixels;
     int unit;
     int dpi;
     const char *text;
 };
 
-class PixelToTextTest : public ::testing::TestWithParam<PixelTextCase> {};
+class PixelToTextTest : public ::testing::TestWithParam<PixelTextCase>
+{
+};
 
 TEST_P(PixelToTextTest, FormatsTheLength)
 {
@@ -61,22 +64,22 @@ TEST_P(PixelToTextTest, FormatsTheLength)
     EXPECT_EQ(CMeasureInfo::PixelToText(c.pixels, c.unit, c.dpi), str(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PixelToTextTest, ::testing::Values(
-    PixelTextCase{413, mm, 300, "35"},     // 34.97
-    PixelTextCase{413, inch, 300, "1.38"},
-    PixelTextCase{413, px, 300, "413"},
-    PixelTextCase{6, mm, 300, "1"},        // 0.508 rounds up
-    PixelTextCase{59, mm, 300, "5"},       // 4.995
-    PixelTextCase{125, mm, 254, "12"},     // exactly 12.5 rounds down
-    PixelTextCase{126, mm, 254, "13"},     // 12.6
-    PixelTextCase{75, inch, 600, "0.12"},  // an exact tie goes to the even digit, as printf does
-    PixelTextCase{0, inch, 300, "0.00"},
-    PixelTextCase{413, mm, 0, ""},         // no resolution, no length
-    PixelTextCase{413, inch, 0, ""},
-    PixelTextCase{413, px, 0, "413"},
-    PixelTextCase{413, 3, 300, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, PixelToTextTest,
+    ::testing::Values(PixelTextCase { 413, mm, 300, "35" }, // 34.97
+        PixelTextCase { 413, inch, 300, "1.38" }, PixelTextCase { 413, px, 300, "413" },
+        PixelTextCase { 6, mm, 300, "1" }, // 0.508 rounds up
+        PixelTextCase { 59, mm, 300, "5" }, // 4.995
+        PixelTextCase { 125, mm, 254, "12" }, // exactly 12.5 rounds down
+        PixelTextCase { 126, mm, 254, "13" }, // 12.6
+        PixelTextCase {
+            75, inch, 600, "0.12" }, // an exact tie goes to the even digit, as printf does
+        PixelTextCase { 0, inch, 300, "0.00" },
+        PixelTextCase { 413, mm, 0, "" }, // no resolution, no length
+        PixelTextCase { 413, inch, 0, "" }, PixelTextCase { 413, px, 0, "413" },
+        PixelTextCase { 413, 3, 300, "" }));
 
-struct TextPixelCase {
+struct TextPixelCase
+{
     const char *text;
     int unit;
     int dpi;
@@ -84,7 +87,9 @@ struct TextPixelCase {
     int pixels;
 };
 
-class TextToPixelTest : public ::testing::TestWithParam<TextPixelCase> {};
+class TextToPixelTest : public ::testing::TestWithParam<TextPixelCase>
+{
+};
 
 TEST_P(TextToPixelTest, ReadsTheLength)
 {
@@ -92,23 +97,20 @@ TEST_P(TextToPixelTest, ReadsTheLength)
     EXPECT_EQ(CMeasureInfo::TextToPixel(str(c.text), c.unit, c.dpi, c.roundToFour), c.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextToPixelTest, ::testing::Values(
-    TextPixelCase{"35", mm, 300, false, 413},
-    TextPixelCase{"35", mm, 300, true, 416},
-    TextPixelCase{"45", mm, 300, true, 532},
-    TextPixelCase{"1.38", inch, 300, false, 413}, // 413.99999... truncates
-    TextPixelCase{"1.5", inch, 300, false, 450},
-    TextPixelCase{"413", px, 300, false, 413},
-    TextPixelCase{"416", px, 300, true, 416},
-    TextPixelCase{"1", px, 300, false, 1},        // only the size fields raise 1 to 2
-    TextPixelCase{" 12px", px, 300, false, 12},
-    TextPixelCase{"-413", px, 300, true, -412},   // raised, toward zero
-    TextPixelCase{"", mm, 300, false, 0},
-    TextPixelCase{"35", mm, 0, false, 0},
-    TextPixelCase{"35", 3, 300, false, 0},
-    TextPixelCase{"99999999999", mm, 300, false, std::numeric_limits<int>::max()},
-    TextPixelCase{"99999999999", inch, 300, true, kLargestInt4},
-    TextPixelCase{"99999999999", px, 300, true, kLargestInt4}));
+INSTANTIATE_TEST_SUITE_P(Cases, TextToPixelTest,
+    ::testing::Values(TextPixelCase { "35", mm, 300, false, 413 },
+        TextPixelCase { "35", mm, 300, true, 416 }, TextPixelCase { "45", mm, 300, true, 532 },
+        TextPixelCase { "1.38", inch, 300, false, 413 }, // 413.99999... truncates
+        TextPixelCase { "1.5", inch, 300, false, 450 },
+        TextPixelCase { "413", px, 300, false, 413 }, TextPixelCase { "416", px, 300, true, 416 },
+        TextPixelCase { "1", px, 300, false, 1 }, // only the size fields raise 1 to 2
+        TextPixelCase { " 12px", px, 300, false, 12 },
+        TextPixelCase { "-413", px, 300, true, -412 }, // raised, toward zero
+        TextPixelCase { "", mm, 300, false, 0 }, TextPixelCase { "35", mm, 0, false, 0 },
+        TextPixelCase { "35", 3, 300, false, 0 },
+        TextPixelCase { "99999999999", mm, 300, false, std::numeric_limits<int>::max() },
+        TextPixelCase { "99999999999", inch, 300, true, kLargestInt4 },
+        TextPixelCase { "99999999999", px, 300, true, kLargestInt4 }));
 
 TEST(MeasureLocale, ReadsTheLocaleSeparatorAndWritesAPoint)
 {
@@ -120,7 +122,9 @@ TEST(MeasureLocale, ReadsTheLocaleSeparatorAndWritesAPoint)
     EXPECT_EQ(CMeasureInfo::PixelToMarginText(20, 300), str("1.7"));
 }
 
-class SizeTextToPixelTest : public ::testing::TestWithParam<TextPixelCase> {};
+class SizeTextToPixelTest : public ::testing::TestWithParam<TextPixelCase>
+{
+};
 
 TEST_P(SizeTextToPixelTest, AppliesTheNewDialogLimits)
 {
@@ -128,17 +132,15 @@ TEST_P(SizeTextToPixelTest, AppliesTheNewDialogLimits)
     EXPECT_EQ(CMeasureInfo::sizeTextToPixel(str(c.text), c.unit, c.dpi, c.roundToFour), c.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SizeTextToPixelTest, ::testing::Values(
-    TextPixelCase{"", mm, 300, false, -1},
-    TextPixelCase{"", px, 300, true, -1},
-    TextPixelCase{"1", px, 300, false, 2},
-    TextPixelCase{"1", px, 300, true, 4},
-    TextPixelCase{"3", px, 300, false, 3},
-    TextPixelCase{"0.001", inch, 300, false, 3},    // read as 0.01
-    TextPixelCase{"0.00009", inch, 300, false, 0},  // not above the negligible value
-    TextPixelCase{"150", inch, 300, false, 29997},  // read as 99.99
-    TextPixelCase{"1.5", inch, 300, false, 450},
-    TextPixelCase{"35", mm, 300, true, 416}));
+INSTANTIATE_TEST_SUITE_P(Cases, SizeTextToPixelTest,
+    ::testing::Values(TextPixelCase { "", mm, 300, false, -1 },
+        TextPixelCase { "", px, 300, true, -1 }, TextPixelCase { "1", px, 300, false, 2 },
+        TextPixelCase { "1", px, 300, true, 4 }, TextPixelCase { "3", px, 300, false, 3 },
+        TextPixelCase { "0.001", inch, 300, false, 3 }, // read as 0.01
+        TextPixelCase { "0.00009", inch, 300, false, 0 }, // not above the negligible value
+        TextPixelCase { "150", inch, 300, false, 29997 }, // read as 99.99
+        TextPixelCase { "1.5", inch, 300, false, 450 },
+        TextPixelCase { "35", mm, 300, true, 416 }));
 
 TEST(MeasureSizeText, NegativeMeansNotSet)
 {
@@ -147,17 +149,20 @@ TEST(MeasureSizeText, NegativeMeansNotSet)
     // 0.001 inch typed in the New dialog shows as 0.01.
     EXPECT_EQ(CMeasureInfo::pixelToSizeText(
                   CMeasureInfo::sizeTextToPixel(str("0.001"), inch, 300, false), inch, 300),
-              str("0.01"));
+        str("0.01"));
 }
 
-struct ClampCase {
+struct ClampCase
+{
     const char *text;
     int unit;
     bool replaced;
     const char *result;
 };
 
-class ClampUnitTextTest : public ::testing::TestWithParam<ClampCase> {};
+class ClampUnitTextTest : public ::testing::TestWithParam<ClampCase>
+{
+};
 
 TEST_P(ClampUnitTextTest, LimitsTheText)
 {
@@ -167,17 +172,16 @@ TEST_P(ClampUnitTextTest, LimitsTheText)
     EXPECT_EQ(text, str(c.result));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClampUnitTextTest, ::testing::Values(
-    ClampCase{"999", mm, false, "999"},
-    ClampCase{"1016", mm, true, "999"},
-    ClampCase{"9999", px, false, "9999"},
-    ClampCase{"10000", px, true, "9999"},
-    ClampCase{"99.99", inch, false, "99.99"},
-    ClampCase{"100.0", inch, true, "99.99"},  // five characters, but above 99.99
-    ClampCase{"1.2345", inch, true, "99.99"}, // six characters
-    ClampCase{"12345", 3, false, "12345"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ClampUnitTextTest,
+    ::testing::Values(ClampCase { "999", mm, false, "999" }, ClampCase { "1016", mm, true, "999" },
+        ClampCase { "9999", px, false, "9999" }, ClampCase { "10000", px, true, "9999" },
+        ClampCase { "99.99", inch, false, "99.99" },
+        ClampCase { "100.0", inch, true, "99.99" }, // five characters, but above 99.99
+        ClampCase { "1.2345", inch, true, "99.99" }, // six characters
+        ClampCase { "12345", 3, false, "12345" }));
 
-struct SizeFieldCase {
+struct SizeFieldCase
+{
     int pixels;
     int unit;
     bool roundToFour;
@@ -185,32 +189,37 @@ struct SizeFieldCase {
     const char *text;
 };
 
-class PixelToSizeFieldTest : public ::testing::TestWithParam<SizeFieldCase> {};
+class PixelToSizeFieldTest : public ::testing::TestWithParam<SizeFieldCase>
+{
+};
 
 TEST_P(PixelToSizeFieldTest, ClampsAndConvertsBack)
 {
     const auto &c = GetParam();
-    const CMeasureInfo::SizeField field =
-        CMeasureInfo::pixelToSizeField(c.pixels, c.unit, 300, c.roundToFour);
+    const CMeasureInfo::SizeField field
+        = CMeasureInfo::pixelToSizeField(c.pixels, c.unit, 300, c.roundToFour);
     EXPECT_EQ(field.pixels, c.shownPixels);
     EXPECT_EQ(field.text, str(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PixelToSizeFieldTest, ::testing::Values(
-    SizeFieldCase{413, mm, true, 413, "35"},
-    SizeFieldCase{-1, mm, true, -1, ""},
-    SizeFieldCase{12000, mm, true, 11800, "999"},    // 1016 mm
-    SizeFieldCase{31000, inch, false, 29997, "99.99"},
-    SizeFieldCase{40000, px, false, 9999, "9999"}));
+INSTANTIATE_TEST_SUITE_P(Cases, PixelToSizeFieldTest,
+    ::testing::Values(SizeFieldCase { 413, mm, true, 413, "35" },
+        SizeFieldCase { -1, mm, true, -1, "" },
+        SizeFieldCase { 12000, mm, true, 11800, "999" }, // 1016 mm
+        SizeFieldCase { 31000, inch, false, 29997, "99.99" },
+        SizeFieldCase { 40000, px, false, 9999, "9999" }));
 
-struct MarginCase {
+struct MarginCase
+{
     const char *text;
     int dpi;
     bool roundToFour;
     int pixels;
 };
 
-class MarginTextToPixelTest : public ::testing::TestWithParam<MarginCase> {};
+class MarginTextToPixelTest : public ::testing::TestWithParam<MarginCase>
+{
+};
 
 TEST_P(MarginTextToPixelTest, ReadsTenthsOfMillimetres)
 {
@@ -218,18 +227,15 @@ TEST_P(MarginTextToPixelTest, ReadsTenthsOfMillimetres)
     EXPECT_EQ(CMeasureInfo::MarginTextToPixel(str(c.text), c.dpi, c.roundToFour), c.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MarginTextToPixelTest, ::testing::Values(
-    MarginCase{"1.5", 300, false, 18}, // 17.7 truncated, then 0.06 mm short
-    MarginCase{"1.5", 300, true, 20},
-    MarginCase{"2.0", 300, false, 24},
-    MarginCase{"1.0", 300, true, 12},
-    MarginCase{"0.06", 300, false, 1},
-    MarginCase{"0.04", 300, false, 0},
-    MarginCase{"0.001", 2540, false, 1}, // raised to 0.01 mm, a whole pixel at 2540 dpi
-    MarginCase{"0.00009", 2540, false, 0},
-    MarginCase{"5", 300, true, 60},
-    MarginCase{"-1", 300, true, 0},      // a cut margin is never negative
-    MarginCase{"1.5", 0, false, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, MarginTextToPixelTest,
+    ::testing::Values(MarginCase { "1.5", 300, false, 18 }, // 17.7 truncated, then 0.06 mm short
+        MarginCase { "1.5", 300, true, 20 }, MarginCase { "2.0", 300, false, 24 },
+        MarginCase { "1.0", 300, true, 12 }, MarginCase { "0.06", 300, false, 1 },
+        MarginCase { "0.04", 300, false, 0 },
+        MarginCase { "0.001", 2540, false, 1 }, // raised to 0.01 mm, a whole pixel at 2540 dpi
+        MarginCase { "0.00009", 2540, false, 0 }, MarginCase { "5", 300, true, 60 },
+        MarginCase { "-1", 300, true, 0 }, // a cut margin is never negative
+        MarginCase { "1.5", 0, false, 0 }));
 
 TEST(MeasureMargin, FormatsAndRoundTrips)
 {

@@ -1,7 +1,7 @@
-#include "cobjectarea.h"
 #include "ceditabletextarea.h"
 #include "cimagearea.h"
 #include "clogoarea.h"
+#include "cobjectarea.h"
 #include "ctextarea.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,15 @@
 
 namespace {
 
-struct AlignCase {
+struct AlignCase
+{
     CRect in;
     CRect out;
 };
 
-class AlignRectTest : public ::testing::TestWithParam<AlignCase> {};
+class AlignRectTest : public ::testing::TestWithParam<AlignCase>
+{
+};
 
 TEST_P(AlignRectTest, EvenCornerAndSidesRaisedToMultiplesOfFour)
 {
@@ -24,19 +27,19 @@ TEST_P(AlignRectTest, EvenCornerAndSidesRaisedToMultiplesOfFour)
     CRect r = GetParam().in;
     area.AlignRect(&r);
     EXPECT_EQ(r, GetParam().out);
-    area.SetPaperRect(GetParam().in.left, GetParam().in.top, GetParam().in.right,
-                      GetParam().in.bottom);
+    area.SetPaperRect(
+        GetParam().in.left, GetParam().in.top, GetParam().in.right, GetParam().in.bottom);
     EXPECT_EQ(area.GetPaperRect(), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rects, AlignRectTest, ::testing::Values(
-    AlignCase{{13, 7, 20, 17}, {12, 6, 20, 18}},
-    AlignCase{{5, 5, 9, 9}, {4, 4, 8, 8}},       // width 4 kept with an odd left
-    AlignCase{{4, 8, 12, 24}, {4, 8, 12, 24}},   // already aligned
-    AlignCase{{-3, 1, 2, 2}, {-4, 0, 4, 4}},
-    AlignCase{{0, 0, 0, 0}, {0, 0, 0, 0}},
-    // Extreme values, as a damaged file may hold, saturate instead of wrapping.
-    AlignCase{{1, 1, INT_MAX, INT_MAX}, {0, 0, INT_MAX, INT_MAX}}));
+INSTANTIATE_TEST_SUITE_P(Rects, AlignRectTest,
+    ::testing::Values(AlignCase { { 13, 7, 20, 17 }, { 12, 6, 20, 18 } },
+        AlignCase { { 5, 5, 9, 9 }, { 4, 4, 8, 8 } }, // width 4 kept with an odd left
+        AlignCase { { 4, 8, 12, 24 }, { 4, 8, 12, 24 } }, // already aligned
+        AlignCase { { -3, 1, 2, 2 }, { -4, 0, 4, 4 } },
+        AlignCase { { 0, 0, 0, 0 }, { 0, 0, 0, 0 } },
+        // Extreme values, as a damaged file may hold, saturate instead of wrapping.
+        AlignCase { { 1, 1, INT_MAX, INT_MAX }, { 0, 0, INT_MAX, INT_MAX } }));
 
 TEST(ObjectArea, EachKindHasItsTypeCodeAndTheDefaults)
 {
@@ -57,8 +60,8 @@ TEST(ObjectArea, EachKindHasItsTypeCodeAndTheDefaults)
 TEST(ObjectArea, RotationAngleInTenthsOfADegree)
 {
     CObjectArea area;
-    const std::vector<std::pair<int, int>> cases { { 0, 0 }, { 1, 2700 }, { 2, 1800 },
-                                                    { 3, 900 }, { 4, 0 }, { -1, 0 } };
+    const std::vector<std::pair<int, int>> cases { { 0, 0 }, { 1, 2700 }, { 2, 1800 }, { 3, 900 },
+        { 4, 0 }, { -1, 0 } };
     for (const auto &[rotation, angle] : cases) {
         area.SetRotation(rotation);
         EXPECT_EQ(area.GetRotationAngle(), angle) << rotation;
@@ -96,14 +99,17 @@ TEST(ObjectArea, TrackerRectangleIsOriginPlusTruncatedScaledPaper)
 
 // Paper 400 x 300 at scale 0.5 with the origin at (10, 10); the area starts at
 // paper (100, 100, 200, 180), tracker (60, 60, 110, 100).
-struct UpdateCase {
+struct UpdateCase
+{
     const char *what;
     CRect tracker;
     CRect paper;
     CRect trackerAfter;
 };
 
-class UpdatePaperRectTest : public ::testing::TestWithParam<UpdateCase> {};
+class UpdatePaperRectTest : public ::testing::TestWithParam<UpdateCase>
+{
+};
 
 TEST_P(UpdatePaperRectTest, TakesOverTheChangedEdges)
 {
@@ -119,19 +125,21 @@ TEST_P(UpdatePaperRectTest, TakesOverTheChangedEdges)
     EXPECT_EQ(area.GetLastTrackerRect(), c.trackerAfter) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, UpdatePaperRectTest, ::testing::Values(
-    UpdateCase{"moved right", {71, 60, 121, 100}, {122, 100, 222, 180}, {71, 60, 121, 100}},
-    UpdateCase{"moved to an odd paper left", {61, 61, 111, 101}, {102, 102, 202, 182},
-               {61, 61, 111, 101}},
-    UpdateCase{"right edge widened", {60, 60, 121, 100}, {100, 100, 224, 180},
-               {60, 60, 121, 100}},
-    UpdateCase{"bottom edge lowered", {60, 60, 110, 111}, {100, 100, 200, 204},
-               {60, 60, 110, 111}},
-    UpdateCase{"moved past the right edge", {185, 60, 235, 100}, {300, 100, 400, 180},
-               {160, 60, 210, 100}},
-    UpdateCase{"moved past the bottom edge", {60, 145, 110, 185}, {100, 220, 200, 300},
-               {60, 120, 110, 160}},
-    UpdateCase{"unchanged", {60, 60, 110, 100}, {100, 100, 200, 180}, {60, 60, 110, 100}}));
+INSTANTIATE_TEST_SUITE_P(Tracks, UpdatePaperRectTest,
+    ::testing::Values(UpdateCase { "moved right", { 71, 60, 121, 100 }, { 122, 100, 222, 180 },
+                          { 71, 60, 121, 100 } },
+        UpdateCase { "moved to an odd paper left", { 61, 61, 111, 101 }, { 102, 102, 202, 182 },
+            { 61, 61, 111, 101 } },
+        UpdateCase { "right edge widened", { 60, 60, 121, 100 }, { 100, 100, 224, 180 },
+            { 60, 60, 121, 100 } },
+        UpdateCase { "bottom edge lowered", { 60, 60, 110, 111 }, { 100, 100, 200, 204 },
+            { 60, 60, 110, 111 } },
+        UpdateCase { "moved past the right edge", { 185, 60, 235, 100 }, { 300, 100, 400, 180 },
+            { 160, 60, 210, 100 } },
+        UpdateCase { "moved past the bottom edge", { 60, 145, 110, 185 }, { 100, 220, 200, 300 },
+            { 60, 120, 110, 160 } },
+        UpdateCase {
+            "unchanged", { 60, 60, 110, 100 }, { 100, 100, 200, 180 }, { 60, 60, 110, 100 } }));
 
 TEST(ObjectArea, ScrolledTrackerKeepsItsPaperPosition)
 {

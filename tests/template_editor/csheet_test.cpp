@@ -60,7 +60,7 @@ TEST_F(SheetTest, FiftiethAreaIsAcceptedAndTheFiftyFirstRefused)
     EXPECT_EQ(sheet.addLogoArea(), nullptr);
     EXPECT_EQ(sheet.totalAreaCount(), 50);
     EXPECT_EQ(TessmarkStrings::sourceText(CSheet::kAreaLimitMessage),
-              QStringLiteral("Exceeding the max number of image areas."));
+        QStringLiteral("Exceeding the max number of image areas."));
     EXPECT_EQ(int(CSheet::kAreaLimitMessage), 101);
 }
 
@@ -92,7 +92,8 @@ TEST_F(SheetTest, ListsAnswerByTypeAndIndex)
 
 TEST_F(SheetTest, CutMarginIsRaisedToAMultipleOfFour)
 {
-    const std::vector<std::pair<int, int>> cases { { 0, 0 }, { 1, 4 }, { 4, 4 }, { 5, 8 }, { 18, 20 }, { INT_MAX, INT_MAX - 3 } };
+    const std::vector<std::pair<int, int>> cases { { 0, 0 }, { 1, 4 }, { 4, 4 }, { 5, 8 },
+        { 18, 20 }, { INT_MAX, INT_MAX - 3 } };
     for (const auto &[in, out] : cases) {
         sheet.setCutMargin(in);
         EXPECT_EQ(sheet.cutMargin(), out) << in;
@@ -122,13 +123,16 @@ TEST_F(SheetTest, MinimumSideIsTwiceTheCutMarginPlusFourScaled)
     EXPECT_EQ(sheet.minimumSide(), 21);
 }
 
-struct TrackCase {
+struct TrackCase
+{
     const char *what;
     CRect proposed;
     CRect result;
 };
 
-class TrackConstraintTest : public ::testing::TestWithParam<TrackCase> {};
+class TrackConstraintTest : public ::testing::TestWithParam<TrackCase>
+{
+};
 
 TEST_P(TrackConstraintTest, KeepsTheAreaOnThePaper)
 {
@@ -139,26 +143,27 @@ TEST_P(TrackConstraintTest, KeepsTheAreaOnThePaper)
     EXPECT_EQ(rect, GetParam().result) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TrackConstraintTest, ::testing::Values(
-    TrackCase{"move inside", {150, 120, 250, 170}, {150, 120, 250, 170}},
-    TrackCase{"move off the left", {-20, 100, 80, 150}, {0, 100, 100, 150}},
-    TrackCase{"move off the top-left", {-5, -7, 95, 43}, {0, 0, 100, 50}},
-    TrackCase{"move off the bottom-right", {450, 280, 550, 330}, {400, 250, 500, 300}},
-    TrackCase{"resize past the right", {100, 100, 600, 150}, {100, 100, 500, 150}},
-    TrackCase{"resize past the top", {100, -30, 200, 150}, {100, 0, 200, 150}},
-    TrackCase{"resize below the minimum", {100, 100, 105, 104}, {100, 100, 108, 108}},
-    TrackCase{"resize to the minimum", {100, 100, 108, 150}, {100, 100, 108, 150}},
-    TrackCase{"resize just above the minimum", {100, 100, 109, 150}, {100, 100, 109, 150}}));
+INSTANTIATE_TEST_SUITE_P(Cases, TrackConstraintTest,
+    ::testing::Values(TrackCase { "move inside", { 150, 120, 250, 170 }, { 150, 120, 250, 170 } },
+        TrackCase { "move off the left", { -20, 100, 80, 150 }, { 0, 100, 100, 150 } },
+        TrackCase { "move off the top-left", { -5, -7, 95, 43 }, { 0, 0, 100, 50 } },
+        TrackCase { "move off the bottom-right", { 450, 280, 550, 330 }, { 400, 250, 500, 300 } },
+        TrackCase { "resize past the right", { 100, 100, 600, 150 }, { 100, 100, 500, 150 } },
+        TrackCase { "resize past the top", { 100, -30, 200, 150 }, { 100, 0, 200, 150 } },
+        TrackCase { "resize below the minimum", { 100, 100, 105, 104 }, { 100, 100, 108, 108 } },
+        TrackCase { "resize to the minimum", { 100, 100, 108, 150 }, { 100, 100, 108, 150 } },
+        TrackCase {
+            "resize just above the minimum", { 100, 100, 109, 150 }, { 100, 100, 109, 150 } }));
 
 TEST(SheetRubberBand, NormalisedClampedAndAtLeastTheMinimum)
 {
     const CRect sheetRect { 0, 0, 250, 180 };
     EXPECT_EQ(CSheet::constrainRubberBand({ 300, 200, 100, 50 }, sheetRect, 8),
-              (CRect { 100, 50, 250, 180 }));
-    EXPECT_EQ(CSheet::constrainRubberBand({ 10, 10, 12, 12 }, sheetRect, 8),
-              (CRect { 10, 10, 18, 18 }));
-    EXPECT_EQ(CSheet::constrainRubberBand({ -10, 5, 40, 60 }, sheetRect, 8),
-              (CRect { 0, 5, 40, 60 }));
+        (CRect { 100, 50, 250, 180 }));
+    EXPECT_EQ(
+        CSheet::constrainRubberBand({ 10, 10, 12, 12 }, sheetRect, 8), (CRect { 10, 10, 18, 18 }));
+    EXPECT_EQ(
+        CSheet::constrainRubberBand({ -10, 5, 40, 60 }, sheetRect, 8), (CRect { 0, 5, 40, 60 }));
 }
 
 TEST_F(SheetTest, PressSearchesTextThenLogosThenPhotosAndSelectsTheHit)
@@ -225,7 +230,8 @@ TEST_F(SheetTest, DraggedPhotoStaysOnThePaperAndItsGroupFollowsTheSize)
     EXPECT_FALSE(photo->isSelected());
 }
 
-struct RotateCase {
+struct RotateCase
+{
     const char *what;
     CRect viewport;
     int boundary;
@@ -234,7 +240,9 @@ struct RotateCase {
     CRect result;
 };
 
-class RotateTest : public SheetTest, public ::testing::WithParamInterface<RotateCase> {};
+class RotateTest : public SheetTest, public ::testing::WithParamInterface<RotateCase>
+{
+};
 
 TEST_P(RotateTest, QuarterTurnsSwapTheSidesAndStayOnThePaper)
 {
@@ -248,17 +256,21 @@ TEST_P(RotateTest, QuarterTurnsSwapTheSidesAndStayOnThePaper)
     outer.InflateRect(c.boundary, c.boundary);
     EXPECT_EQ(photo->GetPaperRect(), outer);
     EXPECT_EQ(photo->GetTrackerRect(),
-              (CRect { outer.left / 2, outer.top / 2, outer.right / 2, outer.bottom / 2 }));
+        (CRect { outer.left / 2, outer.top / 2, outer.right / 2, outer.bottom / 2 }));
     EXPECT_TRUE(sheet.isModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RotateTest, ::testing::Values(
-    RotateCase{"quarter turn", {100, 100, 300, 500}, 8, 0, 1, {100, 100, 500, 300}},
-    RotateCase{"half turn keeps the size", {100, 100, 300, 500}, 8, 0, 2, {100, 100, 300, 500}},
-    RotateCase{"back a quarter", {100, 100, 300, 500}, 8, 1, 0, {100, 100, 500, 300}},
-    RotateCase{"three quarters", {100, 100, 300, 500}, 8, 2, 1, {100, 100, 500, 300}},
-    RotateCase{"passes the right edge", {700, 100, 900, 500}, 8, 0, 3, {592, 100, 992, 300}},
-    RotateCase{"taller than the paper", {108, 8, 908, 108}, 8, 1, 0, {108, 8, 208, 592}}));
+INSTANTIATE_TEST_SUITE_P(Cases, RotateTest,
+    ::testing::Values(
+        RotateCase { "quarter turn", { 100, 100, 300, 500 }, 8, 0, 1, { 100, 100, 500, 300 } },
+        RotateCase {
+            "half turn keeps the size", { 100, 100, 300, 500 }, 8, 0, 2, { 100, 100, 300, 500 } },
+        RotateCase { "back a quarter", { 100, 100, 300, 500 }, 8, 1, 0, { 100, 100, 500, 300 } },
+        RotateCase { "three quarters", { 100, 100, 300, 500 }, 8, 2, 1, { 100, 100, 500, 300 } },
+        RotateCase {
+            "passes the right edge", { 700, 100, 900, 500 }, 8, 0, 3, { 592, 100, 992, 300 } },
+        RotateCase {
+            "taller than the paper", { 108, 8, 908, 108 }, 8, 1, 0, { 108, 8, 208, 592 } }));
 
 TEST_F(SheetTest, RotatingALogoUsesItsPaperRect)
 {
@@ -269,14 +281,17 @@ TEST_F(SheetTest, RotatingALogoUsesItsPaperRect)
     EXPECT_FALSE(sheet.rotateArea(CObjectArea::kTypeEditableText, 1));
 }
 
-struct NudgeCase {
+struct NudgeCase
+{
     CRect paper;
     int direction;
     bool moved;
     CRect result;
 };
 
-class NudgeTest : public SheetTest, public ::testing::WithParamInterface<NudgeCase> {};
+class NudgeTest : public SheetTest, public ::testing::WithParamInterface<NudgeCase>
+{
+};
 
 TEST_P(NudgeTest, MovesTwoPixelsButNotOffThePaper)
 {
@@ -285,22 +300,23 @@ TEST_P(NudgeTest, MovesTwoPixelsButNotOffThePaper)
     EXPECT_EQ(sheet.nudgeArea(CObjectArea::kTypeLogo, c.direction), c.moved);
     EXPECT_EQ(logo->GetPaperRect(), c.result);
     EXPECT_EQ(sheet.isModified(), c.moved);
-    EXPECT_EQ(logo->GetTrackerRect(), (CRect { c.result.left / 2, c.result.top / 2,
-                                               c.result.right / 2, c.result.bottom / 2 }));
+    EXPECT_EQ(logo->GetTrackerRect(),
+        (CRect { c.result.left / 2, c.result.top / 2, c.result.right / 2, c.result.bottom / 2 }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NudgeTest, ::testing::Values(
-    NudgeCase{{0, 100, 100, 140}, CSheet::NudgeLeft, false, {0, 100, 100, 140}},
-    NudgeCase{{2, 100, 102, 140}, CSheet::NudgeLeft, true, {0, 100, 100, 140}},
-    NudgeCase{{4, 100, 104, 140}, CSheet::NudgeLeft, true, {2, 100, 102, 140}},
-    NudgeCase{{898, 100, 998, 140}, CSheet::NudgeRight, true, {900, 100, 1000, 140}},
-    NudgeCase{{900, 100, 1000, 140}, CSheet::NudgeRight, true, {900, 100, 1000, 140}},
-    NudgeCase{{904, 100, 1004, 140}, CSheet::NudgeRight, false, {904, 100, 1004, 140}},
-    NudgeCase{{100, 0, 200, 40}, CSheet::NudgeUp, false, {100, 0, 200, 40}},
-    NudgeCase{{100, 2, 200, 42}, CSheet::NudgeUp, true, {100, 0, 200, 40}},
-    NudgeCase{{100, 556, 200, 596}, CSheet::NudgeDown, true, {100, 558, 200, 598}},
-    NudgeCase{{100, 560, 200, 600}, CSheet::NudgeDown, true, {100, 560, 200, 600}},
-    NudgeCase{{100, 100, 200, 140}, 4, false, {100, 100, 200, 140}}));
+INSTANTIATE_TEST_SUITE_P(Cases, NudgeTest,
+    ::testing::Values(
+        NudgeCase { { 0, 100, 100, 140 }, CSheet::NudgeLeft, false, { 0, 100, 100, 140 } },
+        NudgeCase { { 2, 100, 102, 140 }, CSheet::NudgeLeft, true, { 0, 100, 100, 140 } },
+        NudgeCase { { 4, 100, 104, 140 }, CSheet::NudgeLeft, true, { 2, 100, 102, 140 } },
+        NudgeCase { { 898, 100, 998, 140 }, CSheet::NudgeRight, true, { 900, 100, 1000, 140 } },
+        NudgeCase { { 900, 100, 1000, 140 }, CSheet::NudgeRight, true, { 900, 100, 1000, 140 } },
+        NudgeCase { { 904, 100, 1004, 140 }, CSheet::NudgeRight, false, { 904, 100, 1004, 140 } },
+        NudgeCase { { 100, 0, 200, 40 }, CSheet::NudgeUp, false, { 100, 0, 200, 40 } },
+        NudgeCase { { 100, 2, 200, 42 }, CSheet::NudgeUp, true, { 100, 0, 200, 40 } },
+        NudgeCase { { 100, 556, 200, 596 }, CSheet::NudgeDown, true, { 100, 558, 200, 598 } },
+        NudgeCase { { 100, 560, 200, 600 }, CSheet::NudgeDown, true, { 100, 560, 200, 600 } },
+        NudgeCase { { 100, 100, 200, 140 }, 4, false, { 100, 100, 200, 140 } }));
 
 TEST_F(SheetTest, NudgingAPhotoKeepsItsBoundary)
 {
