@@ -1,5 +1,7 @@
 #include "leadingdecimal.h"
 
+#include "numbertext.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -7,30 +9,11 @@
 #include <limits>
 #include <string>
 
-namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
-}
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-} // namespace
-
 double leadingDecimal(QStringView text, QChar localePoint)
 {
-    qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    using NumberText::isDigit;
+    const auto [digits, negative] = NumberText::start(text);
+    qsizetype i = digits;
 
     // Copy the digits and the point into plain ASCII for from_chars, which
     // never looks at the locale.

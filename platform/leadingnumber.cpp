@@ -1,31 +1,14 @@
 #include "leadingnumber.h"
 
+#include "numbertext.h"
+
 #include <limits>
-
-namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
-}
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-} // namespace
 
 std::optional<int> leadingNumberIfAny(QStringView text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    using NumberText::isDigit;
+    const auto [digits, negative] = NumberText::start(text);
+    qsizetype i = digits;
     if (i >= text.size() || !isDigit(text[i]))
         return std::nullopt;
     // Accumulate as a negative number so that the minimum value fits.

@@ -2,6 +2,7 @@
 
 #include "ansicodec.h"
 #include "leadingnumber.h"
+#include "numbertext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,10 +13,7 @@ namespace {
 const QByteArray kUtf8ByteOrderMark("\xEF\xBB\xBF");
 const QByteArray kLineBreak("\r\n");
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
-}
+using NumberText::isBlank;
 
 // Only ASCII blanks are dropped: a no-break space is part of a value.
 QStringView trimmedBlanks(QStringView text)
