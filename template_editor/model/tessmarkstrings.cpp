@@ -9,8 +9,13 @@ namespace {
 constexpr char kContext[] = "Tessmark";
 
 constexpr StringTableEntry kEntries[] = {
+    { TessmarkStrings::OleInitFailed,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "OLE initialization failed.  Make sure that the OLE libraries are the correct "
+            "version.") },
     { TessmarkStrings::MaxAreasExceeded,
         QT_TRANSLATE_NOOP("Tessmark", "Exceeding the max number of image areas.") },
+    { TessmarkStrings::InvalidParameters, QT_TRANSLATE_NOOP("Tessmark", "Invalid parameters.") },
     { TessmarkStrings::SaveAreasOverlap,
         QT_TRANSLATE_NOOP("Tessmark", "Failed to save. Areas are overlapped.") },
     { TessmarkStrings::SaveReadOnly,
@@ -23,6 +28,8 @@ constexpr StringTableEntry kEntries[] = {
         QT_TRANSLATE_NOOP("Tessmark", "The selected drive isn't supported.") },
     { TessmarkStrings::DriveFull,
         QT_TRANSLATE_NOOP("Tessmark", "The selected drive has no capacity.") },
+    { TessmarkStrings::StartFromKavelo,
+        QT_TRANSLATE_NOOP("Tessmark", "Please start from Kavelo utility.") },
     { TessmarkStrings::SaveNoPhotoArea,
         QT_TRANSLATE_NOOP("Tessmark", "Failed to save. There is no photo area.") },
     { TessmarkStrings::SaveOverwrite,
@@ -37,13 +44,28 @@ constexpr StringTableEntry kEntries[] = {
     { TessmarkStrings::ImageJpegFormat,
         QT_TRANSLATE_NOOP(
             "Tessmark", "Failed to open image file. This JPEG image format is not supported.") },
+    { TessmarkStrings::LogoNameInUse,
+        QT_TRANSLATE_NOOP("Tessmark", "%s already in use.\nContinue and replace existing file?") },
+    { TessmarkStrings::TemplateNameColumn, QT_TRANSLATE_NOOP("Tessmark", "Template Name") },
+    { TessmarkStrings::ToolNew, QT_TRANSLATE_NOOP("Tessmark", "New") },
+    { TessmarkStrings::ToolOpen, QT_TRANSLATE_NOOP("Tessmark", "Open") },
+    { TessmarkStrings::ToolSave, QT_TRANSLATE_NOOP("Tessmark", "Save") },
+    { TessmarkStrings::ToolAbout, QT_TRANSLATE_NOOP("Tessmark", "About") },
+    { TessmarkStrings::FreeSize, QT_TRANSLATE_NOOP("Tessmark", "-- Free Size") },
+    { TessmarkStrings::PaperEntryFormat,
+        QT_TRANSLATE_NOOP("Tessmark", "%s (%.2fx%.2finch) (%dx%dmm) (%dx%dpixel)") },
     { TessmarkStrings::ImageBmpFormat,
         QT_TRANSLATE_NOOP(
             "Tessmark", "Failed to open image file. This BMP image format is not supported.") },
     { TessmarkStrings::SaveLogoMissing,
         QT_TRANSLATE_NOOP("Tessmark", "Failed to save file. Not found logo file.") },
+    { TessmarkStrings::PictureFiles, QT_TRANSLATE_NOOP("Tessmark", "Picture Files") },
     { TessmarkStrings::UnitInch, QT_TRANSLATE_NOOP("Tessmark", "inch") },
     { TessmarkStrings::UnitPixel, QT_TRANSLATE_NOOP("Tessmark", "pixel") },
+    { TessmarkStrings::UnknownPrinter,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "The printer \"%1\" is not in the configuration file\n%2.\n"
+            "Please start from Kavelo utility.") },
 };
 
 constexpr StringTable kTable(kContext, kEntries);

@@ -9,8 +9,12 @@ class TessmarkStrings
 {
 public:
     enum Id {
+        // The window system could not be prepared; the program ends.
+        OleInitFailed = 100,
         // Refusal of a 51st area on a sheet.
         MaxAreasExceeded = 101,
+        // Refusal of a value typed into a bar.
+        InvalidParameters = 102,
         // Refusals of a save, and the question before overwriting a file.
         SaveAreasOverlap = 103,
         SaveReadOnly = 104,
@@ -18,6 +22,8 @@ public:
         InvalidFormat = 105,
         DriveNotSupported = 106,
         DriveFull = 107,
+        // Started without the printer, save folder or configuration.
+        StartFromKavelo = 108,
         SaveNoPhotoArea = 109,
         SaveOverwrite = 110,
         // Refusals of a logo image file, one for each kind of fault.
@@ -25,12 +31,31 @@ public:
         ImageTooLarge = 115,
         ImageProgressiveJpeg = 116,
         ImageJpegFormat = 117,
+        // The question before logos of the same file name take another file.
+        LogoNameInUse = 118,
+        // Column of the Open dialog's template list.
+        TemplateNameColumn = 119,
+        // Toolbar button texts.
+        ToolNew = 122,
+        ToolOpen = 123,
+        ToolSave = 124,
+        ToolAbout = 125,
+        // First entry of the New dialog's size list.
+        FreeSize = 126,
+        // An entry of the New dialog's paper list: model name, then the size in
+        // inches, millimetres and pixels.
+        PaperEntryFormat = 127,
         ImageBmpFormat = 130,
         // Followed directly by the missing file's path.
         SaveLogoMissing = 131,
         // Names of the display units after millimetres, whose "mm" is fixed.
+        // Filter name of the logo image chooser.
+        PictureFiles = 132,
         UnitInch = 133,
         UnitPixel = 134,
+        // The configuration does not name the printer Kavelo passed: the
+        // printer, then the configuration file.
+        UnknownPrinter = 170,
     };
 
     // The translated text; empty for an id the table does not hold.

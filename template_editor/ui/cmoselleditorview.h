@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+class CIdPhotoPassportTemplate;
+class CMosellEditorDoc;
+class CObjectArea;
+class CRect;
+class EditorFrame;
+class Prompter;
+
+// Shows one template in a scrolling view and turns mouse and keyboard input
+// into sheet operations. The scroll size is the paper at the template's scale;
+// the frame's bars are told whenever the selection changes.
+class CMosellEditorView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    CMosellEditorView(
+        CMosellEditorDoc &document, EditorFrame &frame, Prompter &prompter, QWidget *parent = nullptr);
+    ~CMosellEditorView() override;
+
+    CMosellEditorDoc &GetDocument() const { return m_document; }
+
+    bool HasSelection() const { return m_hasSelection; }
+    // Type code of the selected area (1600, 1700, 1800, 1900); the selected
+    // area is the head of that type's list.
+    int GetSelectedType() const { return m_selectedType; }
+    // The head area of the selected type, or null without a selection.
+    CObjectArea *GetSelectedArea() const;
+    // Removes the selected photo, logo or editable text; file-information
+    // areas are not deleted one by one.
+    void DeleteSelection();
+    // (0, 0, m, m), m the smallest side a photo may have at the current scale.
+    CRect GetMinimumAreaRect() const;
+    // Where the paper starts in a view larger than the paper.
+    QPoint GetCentringOffset() const;
+    // Direction: CSheet::NudgeDirection.
+    void NudgeSelection(int direction);
+
+    // The commands of the bars' add buttons; each refuses a 51st area.
+    void AddLogo();
+    void AddText();
+    void AddPassportPhoto(const CIdPhotoPassportTemplate &size);
+
+    // Called by the frame when this view's window becomes active or stops
+    // being active.
+    void OnActivateView(bool activate);
+    // The next left click only clears this; a click already queued when a
+    // bar refused an edit must not act on the sheet.
+    void IgnoreNextClick();
+    // The document's thumbnail drawn into an image of that size.
+    QImage GetThumbnailBitmap(QSize size) const;
+    // The client size at which the whole sheet shows at the current scale.
+    QSize sheetSize() const;
+
+    // The whole client area as painted, for tests and benchmarks.
+    QImage renderClient() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    CMosellEditorDoc &m_document;
+    EditorFrame &m_frame;
+    Prompter &m_prompter;
+    bool m_hasSelection = false;
+    int m_selectedType = 0;
+    bool m_ignoreNextClick = false;
+};
