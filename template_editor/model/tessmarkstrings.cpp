@@ -47,6 +47,8 @@ constexpr StringTableEntry kEntries[] = {
     { TessmarkStrings::LogoNameInUse,
         QT_TRANSLATE_NOOP("Tessmark", "%s already in use.\nContinue and replace existing file?") },
     { TessmarkStrings::TemplateNameColumn, QT_TRANSLATE_NOOP("Tessmark", "Template Name") },
+    { TessmarkStrings::PassportNameColumn, QT_TRANSLATE_NOOP("Tessmark", "Passport Name") },
+    { TessmarkStrings::SizeColumn, QT_TRANSLATE_NOOP("Tessmark", "Size") },
     { TessmarkStrings::ToolNew, QT_TRANSLATE_NOOP("Tessmark", "New") },
     { TessmarkStrings::ToolOpen, QT_TRANSLATE_NOOP("Tessmark", "Open") },
     { TessmarkStrings::ToolSave, QT_TRANSLATE_NOOP("Tessmark", "Save") },

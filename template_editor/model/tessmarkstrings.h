@@ -35,6 +35,9 @@ public:
         LogoNameInUse = 118,
         // Column of the Open dialog's template list.
         TemplateNameColumn = 119,
+        // Columns of the passport-size list.
+        PassportNameColumn = 120,
+        SizeColumn = 121,
         // Toolbar button texts.
         ToolNew = 122,
         ToolOpen = 123,
