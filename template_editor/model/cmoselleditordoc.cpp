@@ -484,6 +484,14 @@ bool CMosellEditorDoc::Nudge(int type, int index, int direction)
     return true;
 }
 
+bool CMosellEditorDoc::FinishTrack(CObjectArea *area, bool changed)
+{
+    if (!m_sheet->finishTrack(area, changed))
+        return false;
+    markModified();
+    return true;
+}
+
 bool CMosellEditorDoc::FindOverlap(int *index) const
 {
     const int found = m_sheet->findOverlap();

@@ -127,6 +127,12 @@ public:
     void SetCurrentCaption(int type, const QString &text);
     // Direction: CSheet::NudgeDirection.
     bool Nudge(int type, int index, int direction);
+    // A left press in a view and the end of its track (CSheet::pressArea,
+    // CSheet::finishTrack); a changed area marks the template modified.
+    CObjectArea *PressArea(QPoint point) { return m_sheet->pressArea(point); }
+    bool FinishTrack(CObjectArea *area, bool changed);
+    // Every view of the template redraws; hint as updateViews().
+    void UpdateAllViews(int hint) { emit updateViews(hint); }
     bool FindOverlap(int *index) const;
 
     // On the current photo area; 0 or false without one.
@@ -177,6 +183,8 @@ public:
     QPoint GetOrigin() const { return m_sheet->origin(); }
     QSize GetPaperSize() const { return m_sheet->paperSize(); }
     CRect GetSafeRect() const { return m_sheet->safeRect(); }
+    // The printer the template is made for (its resolution converts every length shown).
+    const CPrinterInfo *GetPrinterInfo() const { return m_env.printer; }
     // The current printer's paper whose id is the ribbon, or null.
     CPaperInfo *GetPaperInfo() const;
     // 20 mm x 10 mm at the printer's resolution.

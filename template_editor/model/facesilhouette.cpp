@@ -42,11 +42,8 @@ QSize boxSize(int faceSize)
     return { L, L + faceSize };
 }
 
-void draw(QPainter &painter, const QRect &photo, int headLine, int faceSize, int rotation,
-    const QColor &background, bool centreAlong)
+QRect boxRect(const QRect &photo, int headLine, int faceSize, int rotation, bool centreAlong)
 {
-    if (faceSize < 1 || photo.isEmpty())
-        return;
     const QSize upright = boxSize(faceSize);
     const bool quarter = rotation % 2 == 1;
     // The box as it lies on the photo.
@@ -59,23 +56,27 @@ void draw(QPainter &painter, const QRect &photo, int headLine, int faceSize, int
         head = (photoAlong - along) / 2;
     const int acrossStart = (photoAcross - across) / 2;
 
-    QRect box;
     switch (rotation) {
     case 1: // printed top is the right edge
-        box = QRect(
+        return QRect(
             photo.left() + photo.width() - head - along, photo.top() + acrossStart, along, across);
-        break;
     case 2:
-        box = QRect(
+        return QRect(
             photo.left() + acrossStart, photo.top() + photo.height() - head - along, across, along);
-        break;
     case 3:
-        box = QRect(photo.left() + head, photo.top() + acrossStart, along, across);
-        break;
+        return QRect(photo.left() + head, photo.top() + acrossStart, along, across);
     default:
-        box = QRect(photo.left() + acrossStart, photo.top() + head, across, along);
-        break;
+        return QRect(photo.left() + acrossStart, photo.top() + head, across, along);
     }
+}
+
+void draw(QPainter &painter, const QRect &photo, int headLine, int faceSize, int rotation,
+    const QColor &background, bool centreAlong)
+{
+    if (faceSize < 1 || photo.isEmpty())
+        return;
+    const QSize upright = boxSize(faceSize);
+    const QRect box = boxRect(photo, headLine, faceSize, rotation, centreAlong);
 
     painter.save();
     painter.setClipRect(photo, Qt::IntersectClip);

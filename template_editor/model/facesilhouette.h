@@ -15,6 +15,10 @@ inline const QColor kFigureColor { 48, 48, 48 };
 // Size of the upright box (L wide, M tall) for face size f.
 QSize boxSize(int faceSize);
 
+// Where draw() places the turned box on `photo` (before clipping).
+QRect boxRect(
+    const QRect &photo, int headLine, int faceSize, int rotation, bool centreAlong = false);
+
 // Draws the figure into `photo` turned by the rotation index (0 to 3; the
 // printed top edge is the top, right, bottom or left edge), its head end
 // headLine pixels from that edge and centred across the face direction;

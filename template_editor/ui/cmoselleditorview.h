@@ -1,5 +1,8 @@
 #pragma once
 
+#include "recttracker.h"
+#include "sheetpainter.h"
+
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPoint>
@@ -20,8 +23,8 @@ class CMosellEditorView : public QAbstractScrollArea
     Q_OBJECT
 
 public:
-    CMosellEditorView(
-        CMosellEditorDoc &document, EditorFrame &frame, Prompter &prompter, QWidget *parent = nullptr);
+    CMosellEditorView(CMosellEditorDoc &document, EditorFrame &frame, Prompter &prompter,
+        QWidget *parent = nullptr);
     ~CMosellEditorView() override;
 
     CMosellEditorDoc &GetDocument() const { return m_document; }
@@ -60,6 +63,14 @@ public:
 
     // The whole client area as painted, for tests and benchmarks.
     QImage renderClient() const;
+    SheetPainter &sheetPainter() const;
+
+    // The document changed: scroll size, bars (hint as
+    // CMosellEditorDoc::updateViews) and a repaint.
+    void OnUpdate(int hint);
+    // The document picked its head photo (a save refused overlapping
+    // photos): it becomes the selection and is scrolled into sight.
+    void OnShowSelection();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -71,10 +82,33 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The first point at or after the safe area's centre where no area of the
+    // list starts, for a new box of that paper size.
+    template <typename List> QPoint cascadePoint(const List &areas, QSize box) const;
+    // The view rectangle of a box at a paper point.
+    CRect trackerRectOf(QPoint paperPoint, QSize box) const;
+    // Message 101 when the sheet holds all the areas it may: true.
+    bool refuseFullSheet();
+    // A just added area takes its paper rectangle and becomes the selection.
+    void selectNewArea(CObjectArea *area, const CRect &paperRect);
+    void addFreeSizePhoto(const CRect &drawn);
+    void finishTracking(bool changed);
+    void cancelTracking();
+    void scrollIntoView(const CRect &paperRect);
+    void deselectAll();
+    void updateScrollRange();
+    // Places the sheet's tracker rectangles for this view's size and scroll.
+    void syncOrigin() const;
+    void updateCursor(QPoint point);
+
     CMosellEditorDoc &m_document;
     EditorFrame &m_frame;
     Prompter &m_prompter;
     bool m_hasSelection = false;
     int m_selectedType = 0;
     bool m_ignoreNextClick = false;
+    // The area being dragged, and the rubber band of a free-size photo.
+    CObjectArea *m_tracked = nullptr;
+    RectTracker m_rubberBand;
+    mutable SheetPainter m_painter;
 };

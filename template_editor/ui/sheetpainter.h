@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+class CEditableTextArea;
+class CImageArea;
+class CLogoArea;
+class CObjectArea;
+class CSheet;
+class CTextArea;
+class QPainter;
+
+// Draws the client area of an editor view: background, paper, safe area,
+// trim marks and every area with its tracker frame. The sheet's tracker
+// rectangles must already be placed for the client (centring and scroll).
+// Keeps one face silhouette bitmap between areas and between paints.
+class SheetPainter
+{
+public:
+    static inline const QColor kBackgroundColor { 128, 128, 128 };
+    static inline const QColor kPaperColor { 224, 224, 224 };
+    static inline const QColor kSafeColor { 255, 255, 255 };
+    static inline const QColor kGuideColor { 255, 255, 0 };
+    static inline const QColor kHatchColor { 160, 160, 160 };
+    static inline const QString kFontFamily = QStringLiteral("Arial");
+
+    void paint(QPainter &painter, const CSheet &sheet, QSize client);
+
+    // How often the silhouette bitmap was drawn anew.
+    int silhouetteRedraws() const { return m_silhouetteRedraws; }
+
+private:
+    void drawTrimMarks(QPainter &painter, const CSheet &sheet, const QRect &paper) const;
+    void drawPhoto(QPainter &painter, const CSheet &sheet, const CImageArea &area);
+    void drawLogo(QPainter &painter, const CLogoArea &area) const;
+    void drawEditableText(QPainter &painter, const CEditableTextArea &area) const;
+    void drawFileInfo(QPainter &painter, const CTextArea &area) const;
+    // The cached silhouette box for that face size and rotation.
+    const QImage &silhouette(int photoType, int faceSize, int rotation, const QColor &background);
+
+    QImage m_silhouette;
+    int m_silhouettePhotoType = -1;
+    int m_silhouetteFace = -1;
+    int m_silhouetteRotation = -1;
+    QColor m_silhouetteBackground;
+    int m_silhouetteRedraws = 0;
+};
