@@ -1,0 +1,18 @@
+#include "cdialogbar.h"
+
+#include <QGridLayout>
+#include <QWidget>
+
+CDialogBar::CDialogBar(const QString &title, const QString &objectName, QWidget *parent)
+    : QDockWidget(title, parent)
+{
+    setObjectName(objectName);
+    // Without the closable feature a floating bar's small frame has no close button.
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    auto *contents = new QWidget(this);
+    m_grid = new QGridLayout(contents);
+    m_grid->setContentsMargins(6, 4, 6, 6);
+    m_grid->setHorizontalSpacing(6);
+    m_grid->setVerticalSpacing(4);
+    setWidget(contents);
+}

@@ -1,0 +1,738 @@
+#include "cmainframe.h"
+
+#include "careainfobar.h"
+#include "cchildframe.h"
+#include "cfilenameedit.h"
+#include "cimagearea.h"
+#include "climitededit.h"
+#include "clogoarea.h"
+#include "clogobar.h"
+#include "cmainframeclientwnd.h"
+#include "cmeasureinfo.h"
+#include "cmoselleditordoc.h"
+#include "cmoselleditorview.h"
+#include "cpaperinfo.h"
+#include "cphotoinfobar.h"
+#include "cprinterinfo.h"
+#include "cscaleratioinfo.h"
+#include "ctemplateinfobar.h"
+#include "ctextbar.h"
+#include "ctextedit.h"
+#include "cthumbnailbar.h"
+#include "tessmarkicons.h"
+#include "tessmarkstrings.h"
+#include "thumbnailrenderer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <array>
+#include <tuple>
+
+// Sets the filling flag for its lifetime, restoring the previous state after.
+class CMainFrame::FillingGuard
+{
+public:
+    explicit FillingGuard(CMainFrame &frame)
+        : m_frame(frame)
+        , m_previous(frame.m_filling)
+    {
+        frame.m_filling = true;
+    }
+    ~FillingGuard() { m_frame.m_filling = m_previous; }
+    FillingGuard(const FillingGuard &) = delete;
+    FillingGuard &operator=(const FillingGuard &) = delete;
+
+private:
+    CMainFrame &m_frame;
+    bool m_previous;
+};
+
+namespace {
+
+// Radio buttons of one group can only be unchecked together with exclusivity off.
+void uncheck(QRadioButton *button)
+{
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+void enableAndEmpty(QLineEdit *edit, bool enable)
+{
+    if (!enable)
+        edit->clear();
+    edit->setEnabled(enable);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent)
+    , m_prompter(prompter)
+    , m_dialogs(dialogs)
+{
+    setWindowTitle(TessmarkStrings::programName());
+    setWindowIcon(TessmarkIcons::application());
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
+
+    m_clientWnd = new CMainFrameClientWnd(this);
+    setCentralWidget(m_clientWnd);
+    connect(m_clientWnd, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
+
+    createMenus();
+    createToolBars();
+    auto *ready = new QLabel(tr("Ready"), this);
+    ready->setObjectName(QStringLiteral("messagePane"));
+    statusBar()->addWidget(ready, 1);
+    createBars();
+    dockBars();
+
+    applyUnitLimits(CMeasureInfo::Millimetre);
+    EnableBars(false);
+    showDocumentMenu(false);
+    resize(1280, 860);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The document windows go while the bars they report to still exist.
+    m_activeChild = nullptr;
+    disconnect(m_clientWnd, nullptr, this, nullptr);
+    for (CChildFrame *child : documentWindows())
+        delete child;
+}
+
+void CMainFrame::createMenus()
+{
+    const auto withKey
+        = [](const QString &text, const char *key) { return text + u'\t' + QLatin1String(key); };
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    m_newAction = file->addAction(withKey(tr("&New"), "Ctrl+N"), this, &CMainFrame::newRequested);
+    m_openAction
+        = file->addAction(withKey(tr("&Open..."), "Ctrl+O"), this, &CMainFrame::openRequested);
+    m_closeAction = file->addAction(tr("&Close"), this, &CMainFrame::OnFileClose);
+    m_saveAction = file->addAction(withKey(tr("&Save"), "Ctrl+S"), this, &CMainFrame::OnFileSave);
+    m_saveAsAction = file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
+    m_documentFileActions = { m_closeAction, m_saveAction, m_saveAsAction };
+    file->addSeparator();
+    m_exitAction = file->addAction(tr("E&xit"), this, &QWidget::close);
+
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    QAction *toolBarToggle = view->addAction(tr("&Toolbar"));
+    toolBarToggle->setObjectName(QStringLiteral("viewToolBar"));
+    toolBarToggle->setCheckable(true);
+    toolBarToggle->setChecked(true);
+    QAction *statusBarToggle = view->addAction(tr("&Status Bar"));
+    statusBarToggle->setObjectName(QStringLiteral("viewStatusBar"));
+    statusBarToggle->setCheckable(true);
+    statusBarToggle->setChecked(true);
+    connect(toolBarToggle, &QAction::toggled, this, [this](bool on) { m_toolBar->setVisible(on); });
+    connect(
+        statusBarToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    m_windowMenu = menuBar()->addMenu(tr("&Window"));
+    m_windowMenu->addAction(tr("&Cascade"), this, [this] { m_clientWnd->cascadeSubWindows(); });
+    m_windowMenu->addAction(tr("&Tile"), this, [this] { m_clientWnd->tileSubWindows(); });
+
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About Tessmark..."), this, &CMainFrame::aboutRequested);
+
+    // The keys work whichever menu is shown, as an accelerator table does.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this), &QShortcut::activated, this,
+        &CMainFrame::newRequested);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
+        &CMainFrame::openRequested);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
+        &CMainFrame::OnFileSave);
+}
+
+void CMainFrame::createToolBars()
+{
+    using S = TessmarkStrings;
+    m_toolBar = new QToolBar(tr("Toolbar"), this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->addAction(
+        TessmarkIcons::newTemplate(), S::text(S::ToolNew), this, &CMainFrame::newRequested);
+    m_toolBar->addAction(
+        TessmarkIcons::openTemplate(), S::text(S::ToolOpen), this, &CMainFrame::openRequested);
+    m_toolSaveAction = m_toolBar->addAction(
+        TessmarkIcons::saveTemplate(), S::text(S::ToolSave), this, &CMainFrame::OnFileSave);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(
+        TessmarkIcons::about(), S::text(S::ToolAbout), this, &CMainFrame::aboutRequested);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    // The unit and zoom lists sit right of the toolbar, on its row.
+    const auto listBar = [this](const QString &title, const QString &name, int id) {
+        auto *bar = new QToolBar(title, this);
+        bar->setObjectName(name);
+        auto *list = new QComboBox(bar);
+        list->setObjectName(QString::number(id));
+        list->setToolTip(title);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setMinimumContentsLength(5);
+        bar->addWidget(list);
+        addToolBar(Qt::TopToolBarArea, bar);
+        return std::pair { bar, list };
+    };
+    std::tie(m_unitBar, m_unitList) = listBar(tr("Unit"), QStringLiteral("unitBar"), kUnitListId);
+    std::tie(m_zoomBar, m_zoomList) = listBar(tr("Zoom"), QStringLiteral("zoomBar"), kZoomListId);
+    for (int unit = 0; unit < CMeasureInfo::kUnitCount; ++unit) {
+        QString name;
+        CMeasureInfo::GetUnitName(unit, name);
+        m_unitList->addItem(name);
+    }
+    m_unitList->setCurrentIndex(CMeasureInfo::Millimetre);
+    for (int i = 0; i < CScaleRatioInfo::kRatioCount; ++i)
+        m_zoomList->addItem(CScaleRatioInfo::GetRatioText(i));
+    m_zoomList->setCurrentIndex(0);
+    connect(m_unitList, &QComboBox::currentIndexChanged, this, &CMainFrame::onUnitChanged);
+    connect(m_zoomList, &QComboBox::currentIndexChanged, this, &CMainFrame::onZoomChanged);
+}
+
+void CMainFrame::createBars()
+{
+    m_templateBar = new CTemplateInfoBar(this);
+    m_areaBar = new CAreaInfoBar(this);
+    m_photoBar = new CPhotoInfoBar(this);
+    m_thumbnailBar = new CThumbnailBar(this);
+    m_logoBar = new CLogoBar(this);
+    m_textBar = new CTextBar(this);
+}
+
+void CMainFrame::dockBars()
+{
+    for (CDialogBar *bar : std::initializer_list<CDialogBar *> {
+             m_templateBar, m_areaBar, m_photoBar, m_thumbnailBar, m_logoBar, m_textBar })
+        bar->setAllowedAreas(Qt::AllDockWidgetAreas);
+
+    // Columns on the right edge, from the documents outwards: area and photo
+    // (with logo and text below them on a tall screen), logo and text on a
+    // low screen, then template and thumbnail.
+    addDockWidget(Qt::RightDockWidgetArea, m_areaBar, Qt::Vertical);
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const bool lowScreen = shown && shown->geometry().height() < kTallScreenHeight;
+    if (lowScreen) {
+        addDockWidget(Qt::RightDockWidgetArea, m_logoBar, Qt::Horizontal);
+        addDockWidget(Qt::RightDockWidgetArea, m_templateBar, Qt::Horizontal);
+        splitDockWidget(m_areaBar, m_photoBar, Qt::Vertical);
+        splitDockWidget(m_logoBar, m_textBar, Qt::Vertical);
+    } else {
+        addDockWidget(Qt::RightDockWidgetArea, m_templateBar, Qt::Horizontal);
+        splitDockWidget(m_areaBar, m_photoBar, Qt::Vertical);
+        splitDockWidget(m_photoBar, m_logoBar, Qt::Vertical);
+        splitDockWidget(m_logoBar, m_textBar, Qt::Vertical);
+    }
+    splitDockWidget(m_templateBar, m_thumbnailBar, Qt::Vertical);
+}
+
+QMdiArea *CMainFrame::mdiArea() const
+{
+    return m_clientWnd;
+}
+
+QList<CChildFrame *> CMainFrame::documentWindows() const
+{
+    QList<CChildFrame *> windows;
+    for (QMdiSubWindow *window : m_clientWnd->subWindowList(QMdiArea::CreationOrder))
+        if (auto *child = qobject_cast<CChildFrame *>(window))
+            windows.append(child);
+    return windows;
+}
+
+CMosellEditorView *CMainFrame::OpenDocumentWindow(std::unique_ptr<CMosellEditorDoc> document)
+{
+    if (!document)
+        return nullptr;
+    auto *child = new CChildFrame(std::move(document), *this, m_prompter);
+    connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::updateTitle);
+    // A window that goes without another becoming active leaves the bars empty.
+    connect(
+        child, &QObject::destroyed, this,
+        [this] {
+            if (m_activeChild.isNull())
+                onSubWindowActivated(m_clientWnd->currentSubWindow());
+        },
+        Qt::QueuedConnection);
+    m_clientWnd->addSubWindow(child);
+    child->show();
+    m_clientWnd->setActiveSubWindow(child);
+    if (m_activeChild != child)
+        onSubWindowActivated(child);
+    return child->view();
+}
+
+CMosellEditorView *CMainFrame::GetActiveView() const
+{
+    return m_activeChild ? m_activeChild->view() : nullptr;
+}
+
+CMosellEditorDoc *CMainFrame::activeDocument() const
+{
+    return m_activeChild ? &m_activeChild->document() : nullptr;
+}
+
+int CMainFrame::activeDpi() const
+{
+    const CMosellEditorDoc *document = activeDocument();
+    const CPrinterInfo *printer = document ? document->GetPrinterInfo() : nullptr;
+    return printer ? printer->GetDpi() : 0;
+}
+
+void CMainFrame::onSubWindowActivated(QMdiSubWindow *window)
+{
+    auto *child = qobject_cast<CChildFrame *>(window);
+    // The program lost the focus: its current document window stays the shown one.
+    if (!child && m_clientWnd->currentSubWindow())
+        return;
+    if (child && child == m_activeChild)
+        return;
+    CChildFrame *previous = m_activeChild;
+    m_activeChild = child;
+    if (previous && previous->view())
+        previous->view()->OnActivateView(false);
+    showDocumentMenu(child != nullptr);
+    updateTitle();
+    if (child)
+        child->view()->OnActivateView(true);
+    else
+        EnableBars(false);
+}
+
+void CMainFrame::showDocumentMenu(bool hasDocument)
+{
+    for (QAction *action : m_documentFileActions)
+        action->setVisible(hasDocument);
+    m_windowMenu->menuAction()->setVisible(hasDocument);
+    m_toolSaveAction->setEnabled(hasDocument);
+    m_showsDocumentMenu = hasDocument;
+}
+
+void CMainFrame::updateTitle()
+{
+    const QString program = TessmarkStrings::programName();
+    setWindowTitle(m_activeChild
+            ? m_activeChild->document().GetTitle() + QStringLiteral(" - ") + program
+            : program);
+}
+
+void CMainFrame::OnFileSave()
+{
+    if (CMosellEditorDoc *document = activeDocument())
+        document->DoFileSave();
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    // The document asks its Save As hook for the path.
+    if (CMosellEditorDoc *document = activeDocument())
+        document->DoSave(QString());
+}
+
+void CMainFrame::OnFileClose()
+{
+    if (m_activeChild)
+        m_activeChild->close();
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    for (CChildFrame *child : documentWindows()) {
+        if (!child->QueryClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+QWidget *CMainFrame::control(int id) const
+{
+    const QString name = QString::number(id);
+    for (const QObject *bar : std::initializer_list<const QObject *> { m_templateBar, m_areaBar,
+             m_photoBar, m_thumbnailBar, m_logoBar, m_textBar, m_unitBar, m_zoomBar })
+        if (auto *found = bar->findChild<QWidget *>(name))
+            return found;
+    return nullptr;
+}
+
+int CMainFrame::GetUnit() const
+{
+    return m_unitList->currentIndex();
+}
+
+void CMainFrame::SetUnit(int unit)
+{
+    if (unit < 0 || unit >= m_unitList->count())
+        return;
+    m_unitList->setCurrentIndex(unit); // a change reaches onUnitChanged
+}
+
+void CMainFrame::applyUnitLimits(int unit)
+{
+    const int mode
+        = CMeasureInfo::isDecimalUnit(unit) ? CLimitedEdit::NumberMode : CLimitedEdit::DigitMode;
+    QList<CLimitedEdit *> edits { m_photoBar->headLineEdit(), m_photoBar->faceSizeEdit() };
+    for (int f = 0; f < CAreaInfoBar::kFieldCount; ++f)
+        edits.append(m_areaBar->edit(CAreaInfoBar::Field(f)));
+    for (CLimitedEdit *edit : edits) {
+        edit->SetMode(mode);
+        edit->setMaxLength(CMeasureInfo::maxTextLength(unit));
+    }
+}
+
+void CMainFrame::onUnitChanged(int unit)
+{
+    applyUnitLimits(unit);
+    // Without a document window nothing else shows a length.
+    CMosellEditorView *view = GetActiveView();
+    if (!view || !view->HasSelection())
+        return;
+    const CObjectArea *area = view->GetSelectedArea();
+    if (!area)
+        return;
+    ShowAreaGeometry(area);
+    if (area->GetType() == CObjectArea::kTypeImage) {
+        FillingGuard guard(*this);
+        m_templateBar->marginEdit()->setText(
+            CMeasureInfo::PixelToMarginText(activeDocument()->GetCutMargin(), activeDpi()));
+        showGuides(area);
+    }
+}
+
+void CMainFrame::SetZoomRatio(double ratio)
+{
+    const int index = CScaleRatioInfo::GetIndex(ratio);
+    if (index < 0)
+        return;
+    FillingGuard guard(*this);
+    m_zoomList->setCurrentIndex(index);
+}
+
+void CMainFrame::onZoomChanged(int index)
+{
+    if (m_filling || index < 0)
+        return;
+    // Without a document window there is no template to scale.
+    CMosellEditorDoc *document = activeDocument();
+    if (!document)
+        return;
+    document->SetScale(CScaleRatioInfo::GetRatio(index)); // the views update
+    GetActiveView()->viewport()->update();
+}
+
+void CMainFrame::ShowAreaGeometry(const CObjectArea *area)
+{
+    if (!area)
+        return;
+    FillingGuard guard(*this);
+    const int unit = GetUnit();
+    const int dpi = activeDpi();
+    const auto *photo = dynamic_cast<const CImageArea *>(area);
+    // A photo shows itself in the edits and its outer rectangle, cut margin
+    // included, in the labels; any other area its paper rectangle.
+    const CRect inner = photo ? photo->GetViewport() : area->GetPaperRect();
+    const CRect outer = area->GetPaperRect();
+    const auto values = [](const CRect &r) {
+        return std::array<int, CAreaInfoBar::kFieldCount> { r.left, r.top, r.Width(), r.Height() };
+    };
+    const auto innerValues = values(inner);
+    const auto outerValues = values(outer);
+    for (int f = 0; f < CAreaInfoBar::kFieldCount; ++f) {
+        const auto field = CAreaInfoBar::Field(f);
+        m_areaBar->edit(field)->setText(CMeasureInfo::PixelToText(innerValues[f], unit, dpi));
+        m_areaBar->outerLabel(field)->setText(
+            photo ? CMeasureInfo::PixelToText(outerValues[f], unit, dpi) : QString());
+    }
+}
+
+void CMainFrame::showGuides(const CObjectArea *area)
+{
+    const auto *photo = dynamic_cast<const CImageArea *>(area);
+    const bool idPhoto = photo && photo->GetPhotoType() == CImageArea::kIdPhoto;
+    const int unit = GetUnit();
+    const int dpi = activeDpi();
+    m_photoBar->headLineEdit()->setText(
+        idPhoto ? CMeasureInfo::PixelToText(photo->GetHeadLine(), unit, dpi) : QString());
+    m_photoBar->faceSizeEdit()->setText(
+        idPhoto ? CMeasureInfo::PixelToText(photo->GetFaceSize(), unit, dpi) : QString());
+    m_photoBar->headLineEdit()->setEnabled(idPhoto);
+    m_photoBar->faceSizeEdit()->setEnabled(idPhoto);
+}
+
+void CMainFrame::ShowSelection(const CObjectArea *area)
+{
+    if (!activeDocument()) {
+        EnableBars(false);
+        return;
+    }
+    FillingGuard guard(*this);
+    if (area) {
+        enableAreaFields(true);
+        ShowAreaGeometry(area);
+        m_areaBar->rotation()->setCurrentIndex(qBound(0, area->GetRotation(), 3));
+        // File-information areas are not deleted one by one.
+        m_areaBar->deleteButton()->setEnabled(area->GetType() != CObjectArea::kTypeText);
+        enableAddButtons(false);
+        switch (area->GetType()) {
+        case CObjectArea::kTypeImage: {
+            const auto *photo = static_cast<const CImageArea *>(area);
+            enablePhotoFields(true);
+            m_photoBar->groupEdit()->setText(area->GetCaption());
+            const bool idPhoto = photo->GetPhotoType() == CImageArea::kIdPhoto;
+            m_photoBar->idPhotoButton()->setChecked(idPhoto);
+            m_photoBar->portraitButton()->setChecked(!idPhoto);
+            showGuides(area);
+            enableTextField(false);
+            enableLogoFields(false);
+            break;
+        }
+        case CObjectArea::kTypeEditableText:
+            enablePhotoFields(false);
+            enableTextField(true);
+            m_textBar->textEdit()->setText(area->GetCaption());
+            enableLogoFields(false);
+            break;
+        case CObjectArea::kTypeLogo:
+            enablePhotoFields(false);
+            enableTextField(false);
+            enableLogoFields(true);
+            m_logoBar->fileEdit()->setText(static_cast<const CLogoArea *>(area)->GetFileName());
+            break;
+        default:
+            // A file-information area: the text field belongs to editable text
+            // areas, so it is off here rather than editing another area.
+            enablePhotoFields(false);
+            enableTextField(false);
+            enableLogoFields(false);
+            break;
+        }
+    } else {
+        enableAreaFields(false);
+        enablePhotoFields(false);
+        enableTextField(false);
+        enableLogoFields(false);
+        enableAddButtons(true);
+    }
+    enableTemplateBar(true);
+    showTemplate();
+    RefreshThumbnail();
+    showThumbnailSettings();
+}
+
+void CMainFrame::showTemplate()
+{
+    const CMosellEditorDoc *document = activeDocument();
+    if (!document)
+        return;
+    FillingGuard guard(*this);
+    const CPaperInfo *paper = document->GetPaperInfo();
+    m_templateBar->nameEdit()->setText(document->sheet().name());
+    m_templateBar->sizeEdit()->setText(paper ? paper->GetSize() : QString());
+    m_templateBar->areaCountEdit()->setText(
+        QString::number(document->GetAreaCount(CObjectArea::kTypeImage)));
+    m_templateBar->fileInfoBox()->setChecked(document->GetFileInfo());
+    m_templateBar->trimMarkBox()->setChecked(document->GetTrimMark());
+    m_templateBar->marginEdit()->setText(
+        CMeasureInfo::PixelToMarginText(document->GetCutMargin(), activeDpi()));
+}
+
+void CMainFrame::showThumbnailSettings()
+{
+    const CMosellEditorDoc *document = activeDocument();
+    if (!document)
+        return;
+    FillingGuard guard(*this);
+    const bool autoThumbnail = document->GetAutoThumbnail();
+    QCheckBox *autoBox = m_thumbnailBar->autoThumbnailBox();
+    autoBox->setChecked(autoThumbnail);
+    // Only a template that holds a thumbnail of its own may turn generation off.
+    autoBox->setEnabled(document->HasThumbnail());
+    // Text on the thumbnail counts only while the thumbnail is generated.
+    const bool textFlag = autoThumbnail && document->GetThumbnailTextFlag();
+    m_thumbnailBar->addTextBox()->setChecked(textFlag);
+    m_thumbnailBar->addTextBox()->setEnabled(autoThumbnail);
+    m_thumbnailBar->textEdit()->setEnabled(textFlag);
+    m_thumbnailBar->preview()->setEnabled(true);
+}
+
+void CMainFrame::EnableBars(bool enable)
+{
+    if (enable) {
+        if (CMosellEditorView *view = GetActiveView())
+            ShowSelection(view->GetSelectedArea());
+        return;
+    }
+    FillingGuard guard(*this);
+    enableAreaFields(false);
+    enablePhotoFields(false);
+    enableTextField(false);
+    enableLogoFields(false);
+    enableAddButtons(false);
+    enableTemplateBar(false);
+    EnableThumbnailBar(false);
+    m_thumbnailBar->textEdit()->clear();
+    SetFreeSizeMode(false);
+}
+
+void CMainFrame::enableAreaFields(bool enable)
+{
+    for (int f = 0; f < CAreaInfoBar::kFieldCount; ++f) {
+        const auto field = CAreaInfoBar::Field(f);
+        enableAndEmpty(m_areaBar->edit(field), enable);
+        if (!enable)
+            m_areaBar->outerLabel(field)->clear();
+        m_areaBar->outerLabel(field)->setEnabled(enable);
+    }
+    if (!enable)
+        m_areaBar->rotation()->setCurrentIndex(0);
+    m_areaBar->rotation()->setEnabled(enable);
+    m_areaBar->deleteButton()->setEnabled(enable);
+}
+
+void CMainFrame::enablePhotoFields(bool enable)
+{
+    m_photoBar->portraitButton()->setEnabled(enable);
+    m_photoBar->idPhotoButton()->setEnabled(enable);
+    if (!enable) {
+        uncheck(m_photoBar->portraitButton());
+        uncheck(m_photoBar->idPhotoButton());
+    }
+    enableAndEmpty(m_photoBar->headLineEdit(), enable);
+    enableAndEmpty(m_photoBar->faceSizeEdit(), enable);
+    enableAndEmpty(m_photoBar->groupEdit(), enable);
+}
+
+void CMainFrame::enableTextField(bool enable)
+{
+    enableAndEmpty(m_textBar->textEdit(), enable);
+}
+
+void CMainFrame::enableLogoFields(bool enable)
+{
+    enableAndEmpty(m_logoBar->fileEdit(), enable);
+    m_logoBar->openImageButton()->setEnabled(enable);
+}
+
+void CMainFrame::enableAddButtons(bool enable)
+{
+    m_photoBar->addPassportButton()->setEnabled(enable);
+    m_photoBar->addFreeSizeButton()->setEnabled(enable);
+    m_textBar->addTextButton()->setEnabled(enable);
+    m_logoBar->addLogoButton()->setEnabled(enable);
+}
+
+void CMainFrame::enableTemplateBar(bool enable)
+{
+    for (QLineEdit *edit :
+        std::initializer_list<QLineEdit *> { m_templateBar->nameEdit(), m_templateBar->sizeEdit(),
+            m_templateBar->areaCountEdit(), m_templateBar->marginEdit() })
+        enableAndEmpty(edit, enable);
+    for (QCheckBox *box : { m_templateBar->trimMarkBox(), m_templateBar->fileInfoBox() }) {
+        if (!enable)
+            box->setChecked(false);
+        box->setEnabled(enable);
+    }
+    m_templateBar->marginUp()->setEnabled(enable);
+    m_templateBar->marginDown()->setEnabled(enable);
+}
+
+void CMainFrame::EnableThumbnailBar(bool enable)
+{
+    FillingGuard guard(*this);
+    QCheckBox *autoBox = m_thumbnailBar->autoThumbnailBox();
+    QCheckBox *textBox = m_thumbnailBar->addTextBox();
+    if (!enable) {
+        autoBox->setChecked(false);
+        textBox->setChecked(false);
+    }
+    autoBox->setEnabled(enable);
+    textBox->setEnabled(enable && autoBox->isChecked());
+    m_thumbnailBar->textEdit()->setEnabled(enable && textBox->isChecked());
+    m_thumbnailBar->preview()->setEnabled(enable);
+    if (enable)
+        RefreshThumbnail();
+    else
+        greyPreview();
+}
+
+void CMainFrame::SetAutoThumbnail(bool checked, bool enabled)
+{
+    FillingGuard guard(*this);
+    m_thumbnailBar->autoThumbnailBox()->setChecked(checked);
+    m_thumbnailBar->autoThumbnailBox()->setEnabled(enabled);
+}
+
+void CMainFrame::SetThumbnailText(const QString &text)
+{
+    FillingGuard guard(*this);
+    m_thumbnailBar->textEdit()->setPlainText(text);
+}
+
+void CMainFrame::RefreshThumbnail()
+{
+    const CMosellEditorDoc *document = activeDocument();
+    if (!document) {
+        greyPreview();
+        return;
+    }
+    QLabel *preview = m_thumbnailBar->preview();
+    QImage image(preview->contentsRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ThumbnailRenderer::RenderThumbnail(document->sheet(), document->GetThumbnailText(), painter,
+        image.width(), image.height(), ThumbnailRenderer::kViewGap, ThumbnailRenderer::kViewGap);
+    painter.end();
+    preview->setPixmap(QPixmap::fromImage(image));
+}
+
+void CMainFrame::greyPreview()
+{
+    QLabel *preview = m_thumbnailBar->preview();
+    QPixmap grey(preview->contentsRect().size());
+    grey.fill(kGreyPreview);
+    preview->setPixmap(grey);
+}
+
+bool CMainFrame::IsFreeSizeMode() const
+{
+    return m_photoBar->addFreeSizeButton()->isChecked();
+}
+
+void CMainFrame::SetFreeSizeMode(bool on)
+{
+    m_photoBar->addFreeSizeButton()->setChecked(on);
+}
+
+void CMainFrame::SetText(const QString &text)
+{
+    FillingGuard guard(*this);
+    m_textBar->textEdit()->setText(text);
+}
+
+void CMainFrame::SetLogoFileName(const QString &name)
+{
+    FillingGuard guard(*this);
+    m_logoBar->fileEdit()->setEnabled(true);
+    m_logoBar->fileEdit()->setText(name);
+}

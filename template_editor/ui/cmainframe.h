@@ -1,0 +1,177 @@
+#pragma once
+
+#include "editorframe.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class CAreaInfoBar;
+class CChildFrame;
+class CLogoBar;
+class CMainFrameClientWnd;
+class CMosellEditorDoc;
+class CMosellEditorView;
+class CPhotoInfoBar;
+class CTemplateInfoBar;
+class CTextBar;
+class CThumbnailBar;
+class Prompter;
+class QAction;
+class QComboBox;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class TemplateDialogs;
+
+// Tessmark's main window: document windows in an MDI area, a menu, a toolbar,
+// a status bar and eight information bars that show the active template and
+// the area selected in its view. The frame owns the display unit and the
+// zoom selector of the whole program.
+//
+// Every control of the bars has its numeric id as objectName ("1013" is the
+// template name, "1030" the unit list, ...), found with control(id). The bars
+// themselves are named "templateBar", "areaBar", "photoBar", "thumbnailBar",
+// "logoBar", "textBar", "unitBar" and "zoomBar"; the toolbar is "toolBar".
+//
+// While the frame writes into bar fields it sets the filling flag
+// (isFilling()); handlers of the bars' change signals ignore changes then.
+class CMainFrame : public QMainWindow, public EditorFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kUnitListId = 1030;
+    static constexpr int kZoomListId = 1031;
+    // Below this screen height the logo and text bars start their own column.
+    static constexpr int kTallScreenHeight = 1024;
+    static inline const QColor kGreyPreview { 128, 128, 128 };
+
+    CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *parent = nullptr);
+    ~CMainFrame() override;
+
+    // Opens a document window (CChildFrame with a CMosellEditorView) for the
+    // document and activates it; the window owns the document from then on.
+    CMosellEditorView *OpenDocumentWindow(std::unique_ptr<CMosellEditorDoc> document);
+    CMosellEditorView *GetActiveView() const; // null without a document window
+    QMdiArea *mdiArea() const;
+    QList<CChildFrame *> documentWindows() const;
+
+    int GetUnit() const; // -1 when none selected
+    // Selects the unit; a change applies as a choice in the unit list.
+    void SetUnit(int unit);
+    // false: every bar disabled and emptied, as when no document window is
+    // active. true: the bars show the active document window again.
+    void EnableBars(bool enable);
+
+    // EditorFrame
+    void ShowSelection(const CObjectArea *area) override;
+    void ShowAreaGeometry(const CObjectArea *area) override;
+    void SetZoomRatio(double ratio) override;
+    void SetThumbnailText(const QString &text) override;
+    void RefreshThumbnail() override;
+    void EnableThumbnailBar(bool enable) override;
+    void SetAutoThumbnail(bool checked, bool enabled) override;
+    bool IsFreeSizeMode() const override;
+    void SetFreeSizeMode(bool on) override;
+
+    // The text bar's field.
+    void SetText(const QString &text);
+    // Enables the logo-file field and shows the name in it.
+    void SetLogoFileName(const QString &name);
+
+    bool isFilling() const { return m_filling; }
+    // A control of the bars by its id; null for an unknown id.
+    QWidget *control(int id) const;
+    template <typename Control> Control *control(int id) const
+    {
+        return qobject_cast<Control *>(control(id));
+    }
+
+    // The File commands on the active document window.
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileClose();
+
+    // The menu actions, for the program and its tests.
+    QAction *newAction() const { return m_newAction; }
+    QAction *openAction() const { return m_openAction; }
+    QAction *saveAction() const { return m_saveAction; }
+    QAction *saveAsAction() const { return m_saveAsAction; }
+    QAction *closeAction() const { return m_closeAction; }
+    QAction *exitAction() const { return m_exitAction; }
+    // True while the menus of a document window are shown.
+    bool showsDocumentMenu() const { return m_showsDocumentMenu; }
+
+signals:
+    void newRequested(); // File > New, Ctrl+N, toolbar New
+    void openRequested(); // File > Open..., Ctrl+O, toolbar Open
+    void aboutRequested(); // Help > About Tessmark..., toolbar About
+
+protected:
+    // Exit: each modified template asks first; a Cancel keeps everything open.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class FillingGuard;
+
+    void createMenus();
+    void createToolBars();
+    void createBars();
+    void dockBars();
+    void showDocumentMenu(bool hasDocument);
+    void updateTitle();
+
+    void onSubWindowActivated(QMdiSubWindow *window);
+    void onUnitChanged(int unit);
+    void onZoomChanged(int index);
+
+    CMosellEditorDoc *activeDocument() const;
+    // The active printer's resolution, 0 without a document.
+    int activeDpi() const;
+    // Input limits of the display unit on the area and guide fields.
+    void applyUnitLimits(int unit);
+    // The guide fields of a photo, empty for a portrait.
+    void showGuides(const CObjectArea *area);
+    void showTemplate();
+    void showThumbnailSettings();
+    void enableAreaFields(bool enable);
+    void enablePhotoFields(bool enable);
+    void enableTextField(bool enable);
+    void enableLogoFields(bool enable);
+    void enableAddButtons(bool enable);
+    void enableTemplateBar(bool enable);
+    void greyPreview();
+
+    Prompter &m_prompter;
+    TemplateDialogs &m_dialogs;
+    CMainFrameClientWnd *m_clientWnd = nullptr;
+    CTemplateInfoBar *m_templateBar = nullptr;
+    CAreaInfoBar *m_areaBar = nullptr;
+    CPhotoInfoBar *m_photoBar = nullptr;
+    CThumbnailBar *m_thumbnailBar = nullptr;
+    CLogoBar *m_logoBar = nullptr;
+    CTextBar *m_textBar = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QToolBar *m_unitBar = nullptr;
+    QToolBar *m_zoomBar = nullptr;
+    QComboBox *m_unitList = nullptr;
+    QComboBox *m_zoomList = nullptr;
+
+    QAction *m_newAction = nullptr;
+    QAction *m_openAction = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_saveAsAction = nullptr;
+    QAction *m_closeAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_toolSaveAction = nullptr;
+    QMenu *m_windowMenu = nullptr;
+    QList<QAction *> m_documentFileActions;
+    bool m_showsDocumentMenu = false;
+
+    // The document window whose view the bars show.
+    QPointer<CChildFrame> m_activeChild;
+    bool m_filling = false;
+};

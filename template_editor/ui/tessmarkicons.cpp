@@ -1,0 +1,185 @@
+#include "tessmarkicons.h"
+
+#include "drawnicon.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+using DrawnIcon::kBlue;
+using DrawnIcon::kOutline;
+
+namespace {
+
+const QColor kGreen(0x4c, 0xa0, 0x4a);
+const QColor kRed(0xc9, 0x4b, 0x3c);
+const QColor kSkin(0xe8, 0xb8, 0x8a);
+const QColor kFolder(0xe8, 0xc0, 0x5c);
+const QColor kFolderFlap(0xf4, 0xd8, 0x8a);
+
+void sheet(QPainter &p, const QRectF &rect)
+{
+    p.setPen(QPen(kOutline, 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(rect);
+}
+
+// A head and shoulders in the box, the figure of an ID photo.
+void portrait(QPainter &p, const QRectF &box)
+{
+    p.setPen(QPen(kOutline, 1.2));
+    p.setBrush(QColor(0xd6, 0xe4, 0xf4));
+    p.drawRect(box);
+    const double w = box.width();
+    const double h = box.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kOutline);
+    p.drawRoundedRect(
+        QRectF(box.left() + w * 0.15, box.top() + h * 0.62, w * 0.7, h * 0.38), w * 0.25, h * 0.2);
+    p.setBrush(kSkin);
+    p.drawEllipse(QRectF(box.left() + w * 0.3, box.top() + h * 0.15, w * 0.4, h * 0.5));
+}
+
+// A small green plus in the bottom-right corner: "add".
+void plusBadge(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(17, 17, 15, 15));
+    p.setPen(QPen(kGreen, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(24.5, 20), QPointF(24.5, 29));
+    p.drawLine(QPointF(20, 24.5), QPointF(29, 24.5));
+}
+
+} // namespace
+
+QIcon TessmarkIcons::application()
+{
+    return DrawnIcon::draw([](QPainter &p) {
+        sheet(p, QRectF(2.5, 5.5, 27, 21));
+        portrait(p, QRectF(5.5, 8.5, 9, 15));
+        portrait(p, QRectF(17.5, 8.5, 9, 15));
+    });
+}
+
+QIcon TessmarkIcons::newTemplate()
+{
+    return DrawnIcon::draw([](QPainter &p) {
+        sheet(p, QRectF(6.5, 3.5, 19, 25));
+        p.setPen(QPen(kGreen, 3));
+        p.drawLine(QPointF(16, 10), QPointF(16, 22));
+        p.drawLine(QPointF(10, 16), QPointF(22, 16));
+    });
+}
+
+QIcon TessmarkIcons::openTemplate()
+{
+    return DrawnIcon::draw([](QPainter &p) {
+        p.setPen(QPen(kOutline, 1.5));
+        p.setBrush(kFolder);
+        p.drawRect(QRectF(3.5, 8.5, 25, 18));
+        p.setBrush(kFolderFlap);
+        QPainterPath flap;
+        flap.moveTo(3.5, 26.5);
+        flap.lineTo(8.5, 14.5);
+        flap.lineTo(30.5, 14.5);
+        flap.lineTo(28.5, 26.5);
+        flap.closeSubpath();
+        p.drawPath(flap);
+    });
+}
+
+QIcon TessmarkIcons::saveTemplate()
+{
+    return DrawnIcon::draw([](QPainter &p) {
+        p.setPen(QPen(kOutline, 1.5));
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(4.5, 4.5, 23, 23), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9.5, 4.5, 13, 9));
+        p.drawRect(QRectF(8.5, 18.5, 15, 9));
+    });
+}
+
+QIcon TessmarkIcons::about()
+{
+    return DrawnIcon::draw([](QPainter &p) {
+        p.setPen(QPen(kOutline, 1.5));
+        p.setBrush(kBlue);
+        p.drawEllipse(QRectF(3.5, 3.5, 25, 25));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(14, 7.5, 4, 4));
+        p.drawRoundedRect(QRectF(14, 13.5, 4, 11), 1, 1);
+    });
+}
+
+QIcon TessmarkIcons::deleteArea()
+{
+    return DrawnIcon::draw([](QPainter &p) {
+        p.setPen(QPen(kOutline, 1.5, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(3.5, 5.5, 25, 21));
+        p.setPen(QPen(kRed, 4.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 10), QPointF(22, 22));
+        p.drawLine(QPointF(22, 10), QPointF(10, 22));
+    });
+}
+
+QIcon TessmarkIcons::addPassportPhoto()
+{
+    return DrawnIcon::draw([](QPainter &p) {
+        portrait(p, QRectF(4.5, 2.5, 18, 24));
+        plusBadge(p);
+    });
+}
+
+QIcon TessmarkIcons::addFreeSizePhoto()
+{
+    return DrawnIcon::draw([](QPainter &p) {
+        // A photo being drawn with the mouse: a dashed frame and a drag corner.
+        p.setPen(QPen(kOutline, 1.5, Qt::DashLine));
+        p.setBrush(QColor(0xd6, 0xe4, 0xf4));
+        p.drawRect(QRectF(3.5, 3.5, 22, 18));
+        p.setPen(QPen(kOutline, 1.2));
+        p.setBrush(kBlue);
+        QPainterPath cursor;
+        cursor.moveTo(20, 16);
+        cursor.lineTo(30, 26);
+        cursor.lineTo(25, 26);
+        cursor.lineTo(27.5, 30.5);
+        cursor.lineTo(25.5, 31.5);
+        cursor.lineTo(23, 27);
+        cursor.lineTo(20, 30);
+        cursor.closeSubpath();
+        p.drawPath(cursor);
+    });
+}
+
+QIcon TessmarkIcons::addText()
+{
+    return DrawnIcon::draw([](QPainter &p) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(22);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(kOutline);
+        p.drawText(QRectF(1, 1, 22, 24), Qt::AlignCenter, QStringLiteral("A"));
+        plusBadge(p);
+    });
+}
+
+QIcon TessmarkIcons::addLogo()
+{
+    return DrawnIcon::draw([](QPainter &p) {
+        sheet(p, QRectF(2.5, 4.5, 22, 18));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kRed);
+        p.drawRect(QRectF(5, 7, 7, 7));
+        p.setBrush(kGreen);
+        p.drawEllipse(QRectF(13, 7, 8, 8));
+        p.setBrush(kBlue);
+        p.drawPolygon(QPolygonF({ QPointF(6, 20), QPointF(11, 14), QPointF(16, 20) }));
+        plusBadge(p);
+    });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+
+// Tessmark's toolbar and bar-button icons, drawn at run time so the program
+// needs no image files.
+class TessmarkIcons
+{
+public:
+    static QIcon application(); // the window icon: a sheet of ID photos
+    static QIcon newTemplate();
+    static QIcon openTemplate();
+    static QIcon saveTemplate();
+    static QIcon about();
+    static QIcon deleteArea();
+    static QIcon addPassportPhoto();
+    static QIcon addFreeSizePhoto();
+    static QIcon addText();
+    static QIcon addLogo();
+};
