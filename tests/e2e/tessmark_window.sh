@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Starts Tessmark in a virtual X server. Without the launcher's arguments its
+# window shows, then the request to start from Kavelo, and OK ends it. With
+# them (a second copy must end by itself) a prepared template is opened with
+# the keyboard, a photo is dragged with the mouse, Ctrl+S saves, and the saved
+# file holds the photo at its new place.
+#   tessmark_window.sh <Tessmark program> <config.xml> <Passport.ini> [screenshot-prefix]
+set -u
+
+fail() {
+    echo "FAIL: $*"
+    [ -n "${TESSMARK_E2E_DEBUG:-}" ] && import -window root "$TESSMARK_E2E_DEBUG"
+    exit 1
+}
+
+# Waits for a window with exactly this title and gives it the keyboard (there
+# is no window manager to do so); with a count, for that many such windows,
+# and takes the newest.
+window() {
+    local id="" _
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | sort -n | tail -n 1)
+        if [ -n "$id" ] && [ "$(xdotool search --onlyvisible --name "^$1\$" | wc -l)" -ge "${2:-1}" ]; then
+            xdotool windowfocus "$id" 2>/dev/null
+            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && break
+        fi
+        sleep 0.2
+    done
+    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] \
+        || fail "no window titled \"$1\" took the keyboard"
+    sleep 0.3
+    WINDOW=$id
+}
+
+closed() {
+    local _
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    fail "the window \"$1\" did not close"
+}
+
+# Waits up to 10 s for the process to end; its exit code in ENDED.
+ended() {
+    local _
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$1" 2>/dev/null && return 1
+    wait "$1"
+    ENDED=$?
+}
+
+keys() {
+    xdotool key --delay 200 "$@"
+    sleep 0.3
+}
+
+shot() {
+    [ -n "$screenshots" ] && import -window root "$screenshots-$1.png"
+}
+
+if [ "${1:-}" = "--inside" ]; then
+    tessmark=$2
+    work=$3
+    screenshots=$4
+    arguments=("/prtVarnholt Lumo 40" "/save$work/save/" "/cfg$work/config.xml")
+
+    # Without arguments: the main window, then message 108 over it; OK ends the program.
+    "$tessmark" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
+    window Tessmark 2
+    shot no-arguments
+    keys Return
+    ended "$pid" || fail "Tessmark did not end after the request to start from Kavelo"
+    [ "$ENDED" = 0 ] || fail "Tessmark ended with $ENDED after the request to start from Kavelo"
+
+    "$tessmark" "${arguments[@]}" &
+    pid=$!
+    window Tessmark
+    # A second copy ends by itself, silently; the first keeps running.
+    timeout 20 "$tessmark" "${arguments[@]}" \
+        || fail "the second Tessmark did not end by itself with exit code 0"
+    kill -0 "$pid" 2>/dev/null || fail "the first Tessmark ended when the second started"
+    shot started
+
+    # Open: the second paper (4x6), its only template.
+    keys ctrl+o
+    window Open
+    keys Down Tab Down space Return
+    closed Open
+    window 'Passport - Tessmark'
+    shot opened
+
+    # Photo A lies at the sheet's top left: the first pixel of the empty photo
+    # colour. Drag it to the free place right of photo B.
+    import -window root "$work/opened.png"
+    box=$(convert "$work/opened.png" -fill white -fuzz 0 +opaque 'rgb(128,192,255)' -format '%@' info:)
+    [[ $box =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || fail "no photo on the screen ($box)"
+    x=$((BASH_REMATCH[1] + 20))
+    y=$((BASH_REMATCH[2] + 20))
+    xdotool mousemove --sync "$x" "$y" mousedown 1
+    for step in 50 100 150 200 250 275; do
+        xdotool mousemove --sync $((x + step)) "$y"
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+    keys ctrl+s
+    sleep 1
+    shot saved
+    # A refusal would show a message titled with the program's name.
+    xdotool search --onlyvisible --name '^Tessmark$' >/dev/null 2>&1 \
+        && fail "the save showed a message"
+
+    file="$work/save/Lumo40/IDPhoto/none/4x6/Passport/1844x1240/Passport.ini"
+    grep -a -q $'^viewport=0,0,400,500\r$' "$file" && fail "photo A is still at 0,0 in $file"
+    # 275 screen pixels at the 25 % zoom: 1100 printer pixels to the right.
+    grep -a -q $'^viewport=1100,0,400,500\r$' "$file" || {
+        tr '\r\0' '~@' < "$file"
+        fail "the saved file does not hold photo A at 1100,0"
+    }
+    echo "PASS: Tessmark refused to start alone, ran once, and saved a dragged photo"
+    exit 0
+fi
+
+tessmark=$1
+config=$2
+template=$3
+screenshots=${4:-}
+for tool in xvfb-run xdotool import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$config" "$work/config.xml"
+# The template where Tessmark keeps those of the 4x6 paper, with its thumbnail
+# and logo.
+folder="$work/save/Lumo40/IDPhoto/none/4x6/Passport/1844x1240"
+mkdir -p "$folder" "$work/runtime" "$work/home"
+chmod 700 "$work/runtime"
+cp "$template" "$folder/Passport.ini"
+convert -size 160x120 xc:white "BMP3:$folder/Passport.bmp"
+convert -size 64x48 xc:red "$folder/brand.jpg"
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "$0")/asan-xcb.supp"
+fi
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
+timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$tessmark" "$work" "$screenshots"
