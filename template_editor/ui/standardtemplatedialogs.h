@@ -1,0 +1,28 @@
+#pragma once
+
+#include "templatedialogs.h"
+
+class CMosellEditorApp;
+class Prompter;
+
+// The real dialogs, run modally with the program's printer, ID-photo entry,
+// folders and disk check.
+class StandardTemplateDialogs : public TemplateDialogs
+{
+public:
+    StandardTemplateDialogs(CMosellEditorApp &app, Prompter &prompter);
+
+    std::optional<NewSheet> runNew(QWidget *parent, int unit) override;
+    std::optional<QString> runOpen(QWidget *parent) override;
+    std::optional<QString> runSaveAs(QWidget *parent, const QString &path) override;
+    std::optional<CIdPhotoPassportTemplate> runPassportSize(QWidget *parent, int unit) override;
+    std::optional<QString> chooseLogoFile(QWidget *parent, const QString &current) override;
+    void runAbout(QWidget *parent) override;
+
+    // The logo chooser's filter: "Picture Files (*.bmp *.jpg *.jpeg *.jpe)".
+    static QString logoFileFilter();
+
+private:
+    CMosellEditorApp &m_app;
+    Prompter &m_prompter;
+};
