@@ -1,0 +1,140 @@
+#pragma once
+
+#include "cchildframe.h"
+#include "cidphotoconfiginfo.h"
+#include "cidphotogrid.h"
+#include "cmainframe.h"
+#include "cmoselleditordoc.h"
+#include "cnewsheetinfo.h"
+#include "fakevolumes.h"
+#include "scriptedprompter.h"
+#include "templatedialogs.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace frametest {
+
+// Answers nothing: the frame's tests do not reach its dialogs, and an
+// unexpected dialog is a cancel.
+class ScriptedDialogs : public TemplateDialogs
+{
+public:
+    int calls = 0;
+
+    std::optional<NewSheet> runNew(QWidget *, int) override { return none<NewSheet>(); }
+    std::optional<QString> runOpen(QWidget *) override { return none<QString>(); }
+    std::optional<QString> runSaveAs(QWidget *, const QString &) override
+    {
+        return none<QString>();
+    }
+    std::optional<CIdPhotoPassportTemplate> runPassportSize(QWidget *, int) override
+    {
+        return none<CIdPhotoPassportTemplate>();
+    }
+    std::optional<QString> chooseLogoFile(QWidget *, const QString &) override
+    {
+        return none<QString>();
+    }
+    void runAbout(QWidget *) override { ++calls; }
+
+private:
+    template <typename T> std::optional<T> none()
+    {
+        ++calls;
+        return std::nullopt;
+    }
+};
+
+inline const QString kPrinter = QStringLiteral("Varnholt Lumo 40"); // 300 dpi
+constexpr int kPaper4x6 = 1; // 1844 x 1240, safe (20, 20, 1824, 1220)
+
+// The real main frame, shown and active, with documents on the sample
+// configuration's first printer.
+class FrameTest : public ::testing::Test
+{
+protected:
+    FrameTest()
+    {
+        config.SetPrinterName(kPrinter);
+        config.Load(QStringLiteral(SUITE_SAMPLE_CONFIG));
+        env.printer = config.FindPrinter(kPrinter);
+        env.idPhotoConfig = &config;
+        env.idPhotoFolder = dir.filePath("IDPhoto");
+        env.saveRoot = dir.path();
+        env.prompter = &prompter;
+        volumes.add({ QStringLiteral("/"), false, false, quint64(1) << 30, 0 });
+        env.volumes = &volumes;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(env.printer, nullptr);
+        frame = std::make_unique<CMainFrame>(prompter, dialogs);
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), 5000));
+    }
+
+    void TearDown() override
+    {
+        // Nothing may ask on the way out.
+        for (CChildFrame *child : frame->documentWindows())
+            child->document().SetModifiedFlag(false);
+        frame.reset();
+    }
+
+    // A new 4x6 template of `count` ID photos of 413 x 531 pixels (35 x 45 mm)
+    // with a cut margin of 8 pixels.
+    std::unique_ptr<CMosellEditorDoc> newDocument(const QString &name, int count = 2)
+    {
+        constexpr int margin = 8;
+        const CRect safe { 20, 20, 1824, 1220 };
+        const QSize cell(413 + 2 * margin, 531 + 2 * margin);
+        const CPhotoGrid grid = CIdPhotoGrid::computeGrid(safe, cell, count);
+        CNewSheetInfo info;
+        info.SetPaperIndex(kPaper4x6);
+        info.SetName(name);
+        info.SetCellWidth(413);
+        info.SetCellHeight(531);
+        info.SetColumns(grid.columns);
+        info.SetRows(grid.rows);
+        info.SetCount(count);
+        info.SetGapX(grid.gapX);
+        info.SetGapY(grid.gapY);
+        info.SetCutMargin(margin);
+        info.SetIdPhoto(1);
+        info.SetHeadLine(60);
+        info.SetFaceSize(354);
+        auto document = std::make_unique<CMosellEditorDoc>(env);
+        EXPECT_TRUE(document->OnNewDocument(info));
+        return document;
+    }
+
+    CMosellEditorView *open(const QString &name, int count = 2)
+    {
+        return frame->OpenDocumentWindow(newDocument(name, count));
+    }
+
+    template <typename Control = QWidget> Control *control(int id) const
+    {
+        auto *found = frame->control<Control>(id);
+        EXPECT_NE(found, nullptr) << "control " << id;
+        return found;
+    }
+
+    CIdPhotoConfigInfo config;
+    QTemporaryDir dir;
+    FakeVolumes volumes;
+    CMosellEditorDoc::Environment env;
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+} // namespace frametest
