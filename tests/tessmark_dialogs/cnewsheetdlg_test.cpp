@@ -589,3 +589,23 @@ TEST(CNewSheetDlgTest, SaveIdPhotoSettingFailures)
         EXPECT_EQ(t.dialog.sizeCombo()->count(), 1 + 7);
     }
 }
+
+TEST(CNewSheetDlgTest, KeyboardAlone)
+{
+    NewDialog t;
+    ASSERT_TRUE(t.open());
+    t.dialog.paperCombo()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.dialog.paperCombo(), Qt::Key_Down);
+    QTest::keyClick(t.dialog.paperCombo(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), t.dialog.nameEdit());
+    QTest::keyClicks(t.dialog.nameEdit(), "Card");
+    QTest::keyClick(t.dialog.nameEdit(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), t.dialog.typeButton(CNewSheetDlg::IdPhoto));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), t.dialog.sizeCombo());
+    QTest::keyClick(t.dialog.sizeCombo(), Qt::Key_Down); // 35 x 45 mm
+    QTest::keyClick(t.dialog.sizeCombo(), Qt::Key_Return);
+    ASSERT_TRUE(t.accepted());
+    EXPECT_EQ(t.dialog.GetNewSheetInfo().GetPaperIndex(), 0);
+    EXPECT_EQ(t.dialog.GetNewSheetInfo().GetCellWidth(), 413);
+}
