@@ -76,7 +76,7 @@ COpenDlg::COpenDlg(QWidget *parent)
 void COpenDlg::SetIdPhotoFolder(const QString &folder)
 {
     m_idPhotoFolder = folder;
-    if (!m_idPhotoFolder.endsWith(u'/'))
+    if (!m_idPhotoFolder.isEmpty() && !m_idPhotoFolder.endsWith(u'/'))
         m_idPhotoFolder += u'/';
 }
 
@@ -133,7 +133,8 @@ QString COpenDlg::pixelSizeFolder() const
 void COpenDlg::fillTemplates()
 {
     m_templateList->clear();
-    if (m_sizeCombo->currentIndex() < 0)
+    // Without a folder nothing is listed, rather than the file system's root.
+    if (m_sizeCombo->currentIndex() < 0 || m_idPhotoFolder.isEmpty())
         return;
     const QString paper = paperFolder();
     const QString pixels = pixelSizeFolder();
