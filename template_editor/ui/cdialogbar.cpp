@@ -1,6 +1,7 @@
 #include "cdialogbar.h"
 
 #include <QGridLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 CDialogBar::CDialogBar(const QString &title, const QString &objectName, QWidget *parent)
@@ -10,8 +11,12 @@ CDialogBar::CDialogBar(const QString &title, const QString &objectName, QWidget 
     // Without the closable feature a floating bar's small frame has no close button.
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     auto *contents = new QWidget(this);
-    m_grid = new QGridLayout(contents);
-    m_grid->setContentsMargins(6, 4, 6, 6);
+    auto *column = new QVBoxLayout(contents);
+    column->setContentsMargins(6, 4, 6, 6);
+    m_grid = new QGridLayout;
+    column->addLayout(m_grid);
+    // A bar taller than its controls keeps them together at its top.
+    column->addStretch(1);
     m_grid->setHorizontalSpacing(6);
     m_grid->setVerticalSpacing(4);
     setWidget(contents);

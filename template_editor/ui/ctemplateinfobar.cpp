@@ -25,6 +25,10 @@ CTemplateInfoBar::CTemplateInfoBar(QWidget *parent)
     m_margin->setMaxLength(kMaxMarginLength);
     m_margin->setMaximumWidth(m_margin->fontMetrics().horizontalAdvance(u'0') * 8);
     m_fileInfo = withId(new QCheckBox(tr("Add file information"), this), FileInfoId);
+    // Room for a usual template name and paper size without scrolling the fields.
+    const int fieldWidth = fontMetrics().averageCharWidth() * 18;
+    for (QLineEdit *edit : { static_cast<QLineEdit *>(m_name), m_size, m_areaCount })
+        edit->setMinimumWidth(fieldWidth);
 
     auto *arrows = withId(new QWidget(this), MarginArrowsId);
     auto *arrowColumn = new QVBoxLayout(arrows);
