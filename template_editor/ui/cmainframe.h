@@ -105,6 +105,10 @@ public:
     // True while the menus of a document window are shown.
     bool showsDocumentMenu() const { return m_showsDocumentMenu; }
 
+    // No context menu over the bars: Qt's would hide bars that the View menu
+    // cannot bring back.
+    QMenu *createPopupMenu() override { return nullptr; }
+
 signals:
     void newRequested(); // File > New, Ctrl+N, toolbar New
     void openRequested(); // File > Open..., Ctrl+O, toolbar Open

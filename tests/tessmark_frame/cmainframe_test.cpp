@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <functional>
@@ -370,6 +371,19 @@ TEST_F(FrameTest, MenusAndToolbarFollowTheDocumentWindows)
     EXPECT_FALSE(frame->closeAction()->isVisible());
     EXPECT_FALSE(toolSave->isEnabled());
     EXPECT_EQ(frame->windowTitle(), "Tessmark");
+
+    auto *toolBarToggle = frame->findChild<QAction *>("viewToolBar");
+    auto *statusBarToggle = frame->findChild<QAction *>("viewStatusBar");
+    ASSERT_NE(toolBarToggle, nullptr);
+    ASSERT_NE(statusBarToggle, nullptr);
+    toolBarToggle->trigger();
+    statusBarToggle->trigger();
+    EXPECT_FALSE(toolBar->isVisible());
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    toolBarToggle->trigger();
+    EXPECT_TRUE(toolBar->isVisible());
+    // Bars are never hidden through a context menu.
+    EXPECT_EQ(frame->createPopupMenu(), nullptr);
 
     open("Passport");
     EXPECT_EQ(menuTitles(), QStringList({ "&File", "&View", "&Window", "&Help" }));
