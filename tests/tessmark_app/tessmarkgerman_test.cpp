@@ -1,0 +1,75 @@
+// Tessmark in German: the built TessmarkDEU.qm, chosen by the user settings.
+#include "cmainframe.h"
+#include "cmoselleditorapp.h"
+#include "cresourcemanager.h"
+#include "scripteddialogs.h"
+#include "scriptedprompter.h"
+#include "tessmarkstrings.h"
+#include "testfiles.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every text of the string table has a German translation with its placeholders.
+TEST(TessmarkGermanTest, TranslationCoversEveryNumberedText)
+{
+    QFile file(QStringLiteral(TESSMARK_GERMAN_QM));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << TESSMARK_GERMAN_QM;
+    const QByteArray data = file.readAll();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(reinterpret_cast<const uchar *>(data.constData()), data.size()));
+    QCoreApplication::installTranslator(&translator);
+
+    int texts = 0;
+    for (int id = TessmarkStrings::OleInitFailed; id <= TessmarkStrings::UnknownPrinter; ++id) {
+        const auto key = TessmarkStrings::Id(id);
+        const QString source = TessmarkStrings::sourceText(key);
+        if (source.isEmpty())
+            continue;
+        ++texts;
+        const QString german = TessmarkStrings::text(key);
+        EXPECT_NE(german, source) << "id " << id << " is not translated";
+        for (const char *placeholder : { "%s", "%1", "%2", "%d", "%.2f", "\n" })
+            EXPECT_EQ(german.count(placeholder), source.count(placeholder)) << "id " << id;
+    }
+    EXPECT_GT(texts, 0);
+    EXPECT_EQ(TessmarkStrings::text(TessmarkStrings::UnitInch), "Zoll");
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// The language of the user settings reaches the messages and the window.
+TEST(TessmarkGermanTest, GermanSettingsGiveAGermanProgram)
+{
+    QTemporaryDir appData;
+    ASSERT_TRUE(testfiles::writeBytes(
+        appData.filePath("Varnholt/Kavelo/user_config.ini"), "[language]\r\nname=DEU\r\n"));
+    CResourceManager resources;
+    resources.setAppDataFolder(appData.path());
+    resources.setProgramFile(QStringLiteral(TESSMARK_PROGRAM));
+    resources.setTranslationsFolder(QString());
+    resources.Init();
+    resources.LoadLanguage();
+    EXPECT_TRUE(resources.loadedLanguageFile().endsWith("/TessmarkDEU.qm"));
+
+    CMosellEditorApp app;
+    ScriptedPrompter prompter;
+    EXPECT_FALSE(app.InitInstance({}, prompter));
+    EXPECT_EQ(prompter.texts(), QStringList({ "Bitte starten Sie das Programm über Kavelo." }));
+
+    ScriptedDialogs dialogs;
+    CMainFrame frame(prompter, dialogs);
+    const QList<QAction *> menus = frame.menuBar()->actions();
+    ASSERT_FALSE(menus.isEmpty());
+    EXPECT_EQ(menus.first()->text(), "&Datei");
+    EXPECT_EQ(frame.openAction()->text().section(u'\t', 0, 0), "Ö&ffnen...");
+    resources.FreeLanguage();
+}
+
+} // namespace
