@@ -236,16 +236,19 @@ QSize CMosellEditorView::sheetSize() const
 QImage CMosellEditorView::renderClient() const
 {
     const QSize client = viewport()->size();
-    QImage image(client.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // One off-screen image is kept while the client keeps its size.
+    if (m_offscreen.size() != client.expandedTo(QSize(1, 1)))
+        m_offscreen = QImage(client.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     // Text sizes follow the screen's pixels per inch.
-    image.setDotsPerMeterX(static_cast<int>(logicalDpiX() / kMetresPerInch + 0.5));
-    image.setDotsPerMeterY(static_cast<int>(logicalDpiY() / kMetresPerInch + 0.5));
+    m_offscreen.setDotsPerMeterX(static_cast<int>(logicalDpiX() / kMetresPerInch + 0.5));
+    m_offscreen.setDotsPerMeterY(static_cast<int>(logicalDpiY() / kMetresPerInch + 0.5));
     syncOrigin();
-    QPainter painter(&image);
+    QPainter painter(&m_offscreen);
     m_painter.paint(painter, m_document.sheet(), client);
     if (m_rubberBand.isTracking())
         m_rubberBand.DrawTrackerRect(&painter, m_rubberBand.m_rect);
-    return image;
+    painter.end();
+    return m_offscreen;
 }
 
 SheetPainter &CMosellEditorView::sheetPainter() const

@@ -111,4 +111,5 @@ private:
     CObjectArea *m_tracked = nullptr;
     RectTracker m_rubberBand;
     mutable SheetPainter m_painter;
+    mutable QImage m_offscreen;
 };

@@ -123,23 +123,43 @@ void drawAreaText(QPainter &painter, const QRect &r, int rotation, const QString
     painter.restore();
 }
 
+// Fills outer except where it meets inner.
+void fillRing(QPainter &painter, const QRect &outer, const QRect &inner, const QColor &colour)
+{
+    const QRect hole = inner.intersected(outer);
+    if (hole.isEmpty()) {
+        painter.fillRect(outer, colour);
+        return;
+    }
+    painter.fillRect(
+        QRect(outer.left(), outer.top(), outer.width(), hole.top() - outer.top()), colour);
+    painter.fillRect(
+        QRect(outer.left(), hole.bottom() + 1, outer.width(), outer.bottom() - hole.bottom()),
+        colour);
+    painter.fillRect(
+        QRect(outer.left(), hole.top(), hole.left() - outer.left(), hole.height()), colour);
+    painter.fillRect(
+        QRect(hole.right() + 1, hole.top(), outer.right() - hole.right(), hole.height()), colour);
+}
+
 } // namespace
 
 void SheetPainter::paint(QPainter &painter, const CSheet &sheet, QSize client)
 {
     const QRect clientRect(QPoint(0, 0), client);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(clientRect, kBackgroundColor);
-
     const double s = sheet.scale();
     const QPoint origin = sheet.origin();
     const QRect paper = toQRect(sheet.paperInView()).intersected(clientRect);
-    painter.fillRect(paper, kPaperColor);
     const CRect safe = sheet.safeRect();
-    const QRect safeInView(origin.x() + static_cast<int>(safe.left * s),
+    const QRect safeInView = QRect(origin.x() + static_cast<int>(safe.left * s),
         origin.y() + static_cast<int>(safe.top * s), static_cast<int>(safe.Width() * s),
-        static_cast<int>(safe.Height() * s));
-    painter.fillRect(safeInView.intersected(clientRect), kSafeColor);
+        static_cast<int>(safe.Height() * s))
+                                 .intersected(clientRect);
+    // Background, paper and safe area, each pixel filled once.
+    fillRing(painter, clientRect, paper, kBackgroundColor);
+    fillRing(painter, paper, safeInView, kPaperColor);
+    painter.fillRect(safeInView, kSafeColor);
 
     const auto visible = [&clientRect](const CObjectArea &area) {
         return toQRect(area.m_rect).intersects(clientRect);
@@ -230,29 +250,31 @@ void SheetPainter::drawPhoto(QPainter &painter, const CSheet &sheet, const CImag
     const double s = sheet.scale();
     const QRect outer = toQRect(area.m_rect);
     const QColor empty = toQColor(area.GetEmptyColor());
-    painter.fillRect(outer, empty);
     const int b = static_cast<int>(area.GetBoundary() * s + 0.5);
     const QRect r = outer.adjusted(b, b, -b, -b);
     const int rotation = area.GetRotation() & 3;
+    const bool idPhoto = area.GetPhotoType() == CImageArea::kIdPhoto;
+    int h = 0;
+    int f = 0;
+    if (idPhoto) {
+        h = static_cast<int>(s * area.GetHeadLine() + 0.5);
+        f = static_cast<int>(s * area.GetFaceSize() + 0.5);
+    } else {
+        const int k = std::min(r.width(), r.height());
+        h = static_cast<int>(k / 8.0 + 0.5);
+        f = static_cast<int>(3 * k / 8.0 + 0.5);
+    }
+    // The silhouette box is copied with its background, so the empty colour
+    // is filled only around it.
+    QRect figureRect;
+    if (f >= 1 && !r.isEmpty())
+        figureRect = FaceSilhouette::boxRect(r, h, f, rotation, !idPhoto).intersected(r);
+    fillRing(painter, outer, figureRect, empty);
     if (!r.isEmpty()) {
-        const bool idPhoto = area.GetPhotoType() == CImageArea::kIdPhoto;
-        int h = 0;
-        int f = 0;
-        if (idPhoto) {
-            h = static_cast<int>(s * area.GetHeadLine() + 0.5);
-            f = static_cast<int>(s * area.GetFaceSize() + 0.5);
-        } else {
-            const int k = std::min(r.width(), r.height());
-            h = static_cast<int>(k / 8.0 + 0.5);
-            f = static_cast<int>(3 * k / 8.0 + 0.5);
-        }
-        if (f >= 1) {
+        if (!figureRect.isEmpty()) {
             const QImage &figure = silhouette(area.GetPhotoType(), f, rotation, empty);
             const QRect box = FaceSilhouette::boxRect(r, h, f, rotation, !idPhoto);
-            painter.save();
-            painter.setClipRect(r, Qt::IntersectClip);
-            painter.drawImage(box.topLeft(), figure);
-            painter.restore();
+            painter.drawImage(figureRect, figure, figureRect.translated(-box.topLeft()));
         }
 
         painter.save();
@@ -362,20 +384,35 @@ void SheetPainter::drawLogo(QPainter &painter, const CLogoArea &area) const
     area.Draw(&painter);
 }
 
-void SheetPainter::drawEditableText(QPainter &painter, const CEditableTextArea &area) const
+int SheetPainter::fittedPoints(
+    const QPainter &painter, const QString &caption, const QRect &r, int rotation)
 {
-    const QString caption = area.GetCaption();
-    if (caption.isEmpty())
-        return;
-    const QRect r = toQRect(area.m_rect);
-    const int rotation = area.GetRotation() & 3;
+    const bool quarter = isQuarterTurn(rotation);
+    const FitKey key { caption, quarter ? r.size().transposed() : r.size(), dpiX(painter),
+        dpiY(painter) };
+    const auto known = m_fittedPoints.constFind(key);
+    if (known != m_fittedPoints.constEnd())
+        return *known;
     const TextSizes sizes = textSizes(r, rotation, int(caption.size()), painter);
     int points = std::max(sizes.fromAcross, sizes.fromAlong);
     // Shrunk a point at a time until the text fits the area, down to 1.
     while (points > 1
         && !textFits(fontOfPoints(points, dpiY(painter)), caption, r, rotation, painter.device()))
         --points;
-    drawAreaText(painter, r, rotation, caption, points);
+    if (m_fittedPoints.size() >= kFittedPointsKept)
+        m_fittedPoints.clear();
+    m_fittedPoints.insert(key, points);
+    return points;
+}
+
+void SheetPainter::drawEditableText(QPainter &painter, const CEditableTextArea &area)
+{
+    const QString caption = area.GetCaption();
+    if (caption.isEmpty())
+        return;
+    const QRect r = toQRect(area.m_rect);
+    const int rotation = area.GetRotation() & 3;
+    drawAreaText(painter, r, rotation, caption, fittedPoints(painter, caption, r, rotation));
     area.Draw(&painter);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class CEditableTextArea;
 class CImageArea;
@@ -36,7 +38,10 @@ private:
     void drawTrimMarks(QPainter &painter, const CSheet &sheet, const QRect &paper) const;
     void drawPhoto(QPainter &painter, const CSheet &sheet, const CImageArea &area);
     void drawLogo(QPainter &painter, const CLogoArea &area) const;
-    void drawEditableText(QPainter &painter, const CEditableTextArea &area) const;
+    void drawEditableText(QPainter &painter, const CEditableTextArea &area);
+    // The point size an editable text is shrunk to; kept for the next paint,
+    // since a drag repaints every text of the sheet unchanged.
+    int fittedPoints(const QPainter &painter, const QString &caption, const QRect &r, int rotation);
     void drawFileInfo(QPainter &painter, const CTextArea &area) const;
     // The cached silhouette box for that face size and rotation.
     const QImage &silhouette(int photoType, int faceSize, int rotation, const QColor &background);
@@ -47,4 +52,21 @@ private:
     int m_silhouetteRotation = -1;
     QColor m_silhouetteBackground;
     int m_silhouetteRedraws = 0;
+
+    // Caption, size along and across the text, pixels per inch.
+    struct FitKey
+    {
+        QString caption;
+        QSize size;
+        int dpiX = 0;
+        int dpiY = 0;
+        bool operator==(const FitKey &) const = default;
+        friend size_t qHash(const FitKey &key, size_t seed = 0)
+        {
+            return qHashMulti(
+                seed, key.caption, key.size.width(), key.size.height(), key.dpiX, key.dpiY);
+        }
+    };
+    static constexpr int kFittedPointsKept = 256;
+    QHash<FitKey, int> m_fittedPoints;
 };
