@@ -273,6 +273,7 @@ void CMosellEditorView::mousePressEvent(QMouseEvent *event)
         m_ignoreNextClick = false;
         return;
     }
+    setFocus(Qt::MouseFocusReason);
     const QPoint point = event->position().toPoint();
     syncOrigin();
     if (m_frame.IsFreeSizeMode()) {
@@ -309,9 +310,9 @@ void CMosellEditorView::mouseMoveEvent(QMouseEvent *event)
         viewport()->update();
         return;
     }
-    if (m_tracked && m_tracked->isTracking()) {
-        m_tracked->trackMove(point);
-        m_frame.ShowAreaGeometry(m_tracked);
+    if (CObjectArea *area = trackedArea()) {
+        area->trackMove(point);
+        m_frame.ShowAreaGeometry(area);
         viewport()->update();
         return;
     }
@@ -334,11 +335,28 @@ void CMosellEditorView::mouseReleaseEvent(QMouseEvent *event)
         viewport()->update();
         return;
     }
-    if (m_tracked && m_tracked->isTracking()) {
-        const bool changed = m_tracked->trackEnd(point);
+    if (CObjectArea *area = trackedArea()) {
+        const bool changed = area->trackEnd(point);
         finishTracking(changed);
         viewport()->update();
     }
+}
+
+CObjectArea *CMosellEditorView::trackedArea()
+{
+    // The area may have gone while the button was down (Delete, a reload):
+    // it is compared, never read, until it is found on the sheet again.
+    if (!m_tracked)
+        return nullptr;
+    for (const int type : { CObjectArea::kTypeText, CObjectArea::kTypeImage,
+             CObjectArea::kTypeEditableText, CObjectArea::kTypeLogo }) {
+        for (int i = 0; i < m_document.GetAreaCount(type); ++i) {
+            if (m_document.GetArea(type, i) == m_tracked)
+                return m_tracked->isTracking() ? m_tracked : nullptr;
+        }
+    }
+    m_tracked = nullptr;
+    return nullptr;
 }
 
 void CMosellEditorView::finishTracking(bool changed)
@@ -401,8 +419,8 @@ void CMosellEditorView::cancelTracking()
         m_rubberBand.trackCancel();
         m_frame.SetFreeSizeMode(false);
     }
-    if (m_tracked && m_tracked->isTracking()) {
-        m_tracked->trackCancel();
+    if (CObjectArea *area = trackedArea()) {
+        area->trackCancel();
         finishTracking(false);
     }
     viewport()->update();

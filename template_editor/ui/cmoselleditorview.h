@@ -92,6 +92,8 @@ private:
     // A just added area takes its paper rectangle and becomes the selection.
     void selectNewArea(CObjectArea *area, const CRect &paperRect);
     void addFreeSizePhoto(const CRect &drawn);
+    // The area being dragged while it is still on the sheet and tracking.
+    CObjectArea *trackedArea();
     void finishTracking(bool changed);
     void cancelTracking();
     void scrollIntoView(const CRect &paperRect);

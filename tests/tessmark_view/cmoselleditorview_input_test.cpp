@@ -170,6 +170,22 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DeleteKeyTest,
         DeleteCase { "FileInformation", 1600, centreOf(kStudioNameBox), Qt::Key_Delete, 2 }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Delete while the mouse button still holds the area: the rest of the drag
+// must not reach the removed area (a sanitizer build reports any access).
+TEST_F(ViewInputTest, DeleteDuringADragEndsIt)
+{
+    addPhoto(kPhoto);
+    addLogo(kLogo);
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, toView(600, 550));
+    QTest::keyClick(view.get(), Qt::Key_Delete);
+    ASSERT_EQ(doc->GetAreaCount(CObjectArea::kTypeImage), 0);
+    QTest::mouseMove(viewport(), toView(700, 650));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, toView(700, 650));
+    EXPECT_TRUE(frame.geometry.isEmpty());
+    EXPECT_EQ(frame.shown.last(), nullptr);
+    EXPECT_EQ(doc->GetArea(CObjectArea::kTypeLogo, 0)->GetPaperRect(), kLogo);
+}
+
 // 20 x 10 mm at 300 dpi is 236 x 118 (120 once aligned); the centre of the
 // safe area less half the box, bit 0 cleared, is (804, 560).
 TEST_F(ViewInputTest, AddLogoThreeTimesCascadesByTwentyPixels)
