@@ -14,13 +14,12 @@ fail() {
 }
 
 # Waits for a window with exactly this title and gives it the keyboard (there
-# is no window manager to do so); with a count, for that many such windows,
-# and takes the newest.
+# is no window manager to do so).
 window() {
     local id="" _
     for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | sort -n | tail -n 1)
-        if [ -n "$id" ] && [ "$(xdotool search --onlyvisible --name "^$1\$" | wc -l)" -ge "${2:-1}" ]; then
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
             xdotool windowfocus "$id" 2>/dev/null
             [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && break
         fi
@@ -32,6 +31,26 @@ window() {
     WINDOW=$id
 }
 
+# The narrowest visible window with this title: a message over the main window.
+message() {
+    local id width best="" narrowest=100000 _
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+            width=$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')
+            if [ -n "$width" ] && [ "$width" -lt "$narrowest" ]; then
+                narrowest=$width
+                best=$id
+            fi
+        done
+        [ "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l)" -ge 2 ] && break
+        best=""
+        narrowest=100000
+        sleep 0.2
+    done
+    [ -n "$best" ] || fail "no message titled \"$1\" appeared over the window"
+    MESSAGE=$best
+}
+
 closed() {
     local _
     for _ in $(seq 100); do
@@ -41,10 +60,11 @@ closed() {
     fail "the window \"$1\" did not close"
 }
 
-# Waits up to 10 s for the process to end; its exit code in ENDED.
+# Waits up to 10 s (or that many fifths of a second) for the process to end;
+# its exit code in ENDED.
 ended() {
     local _
-    for _ in $(seq 50); do
+    for _ in $(seq "${2:-50}"); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.2
     done
@@ -72,10 +92,16 @@ if [ "${1:-}" = "--inside" ]; then
     "$tessmark" &
     pid=$!
     trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
-    window Tessmark 2
+    message Tessmark
     shot no-arguments
-    keys Return
-    ended "$pid" || fail "Tessmark did not end after the request to start from Kavelo"
+    # OK, until the message has the keyboard.
+    for _ in 1 2 3; do
+        xdotool windowfocus "$MESSAGE" 2>/dev/null
+        sleep 0.3
+        keys Return
+        ended "$pid" 15 && break
+    done
+    kill -0 "$pid" 2>/dev/null && fail "Tessmark did not end after the request to start from Kavelo"
     [ "$ENDED" = 0 ] || fail "Tessmark ended with $ENDED after the request to start from Kavelo"
 
     "$tessmark" "${arguments[@]}" &
