@@ -51,16 +51,15 @@ void CMosellEditorView::DeleteSelection()
 {
     if (!m_hasSelection)
         return;
-    bool removed = false;
     switch (m_selectedType) {
     case CObjectArea::kTypeImage:
-        removed = m_document.RemovePhotoArea(0);
+        m_document.RemovePhotoArea(0);
         break;
     case CObjectArea::kTypeEditableText:
-        removed = m_document.RemoveEditableArea(0);
+        m_document.RemoveEditableArea(0);
         break;
     case CObjectArea::kTypeLogo:
-        removed = m_document.RemoveLogoArea(0);
+        m_document.RemoveLogoArea(0);
         break;
     default:
         // File-information areas belong to the paper and stay.
@@ -70,7 +69,6 @@ void CMosellEditorView::DeleteSelection()
     m_selectedType = 0;
     m_frame.ShowSelection(nullptr);
     viewport()->update();
-    Q_UNUSED(removed);
 }
 
 CRect CMosellEditorView::GetMinimumAreaRect() const
@@ -500,10 +498,13 @@ void CMosellEditorView::updateScrollRange()
 {
     const QSize sheet = sheetSize();
     const QSize client = viewport()->size();
+    // A line is a hundredth of the sheet, as the scroll view's default.
     horizontalScrollBar()->setRange(0, std::max(0, sheet.width() - client.width()));
     horizontalScrollBar()->setPageStep(std::max(1, client.width()));
+    horizontalScrollBar()->setSingleStep(std::max(1, sheet.width() / 100));
     verticalScrollBar()->setRange(0, std::max(0, sheet.height() - client.height()));
     verticalScrollBar()->setPageStep(std::max(1, client.height()));
+    verticalScrollBar()->setSingleStep(std::max(1, sheet.height() / 100));
 }
 
 void CMosellEditorView::syncOrigin() const
