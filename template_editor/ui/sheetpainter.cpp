@@ -165,7 +165,7 @@ void SheetPainter::paint(QPainter &painter, const CSheet &sheet, QSize client)
         return toQRect(area.m_rect).intersects(clientRect);
     };
     if (sheet.trimMark() && !sheet.imageAreas().empty())
-        drawTrimMarks(painter, sheet, paper);
+        drawTrimMarks(painter, sheet, paper, clientRect);
     // Each list from its last area, so the current area of a kind lies on top.
     const auto &photos = sheet.imageAreas();
     for (auto it = photos.rbegin(); it != photos.rend(); ++it) {
@@ -191,7 +191,8 @@ void SheetPainter::paint(QPainter &painter, const CSheet &sheet, QSize client)
     }
 }
 
-void SheetPainter::drawTrimMarks(QPainter &painter, const CSheet &sheet, const QRect &paper) const
+void SheetPainter::drawTrimMarks(
+    QPainter &painter, const CSheet &sheet, const QRect &paper, const QRect &client) const
 {
     if (paper.isEmpty())
         return;
@@ -202,8 +203,14 @@ void SheetPainter::drawTrimMarks(QPainter &painter, const CSheet &sheet, const Q
         return QPoint(
             std::clamp(x, paper.left(), paper.right()), std::clamp(y, paper.top(), paper.bottom()));
     };
-    const auto line
-        = [&](int x1, int y1, int x2, int y2) { painter.drawLine(clamp(x1, y1), clamp(x2, y2)); };
+    // A mark scrolled out of the client stays out rather than being pulled
+    // onto the client's edge.
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+        const bool out = (y1 == y2 && (y1 < client.top() || y1 > client.bottom()))
+            || (x1 == x2 && (x1 < client.left() || x1 > client.right()));
+        if (!out)
+            painter.drawLine(clamp(x1, y1), clamp(x2, y2));
+    };
     painter.save();
     painter.setPen(QPen(Qt::black, 0, Qt::SolidLine));
     for (const auto &photo : sheet.imageAreas()) {

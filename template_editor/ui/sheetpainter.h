@@ -35,7 +35,9 @@ public:
     int silhouetteRedraws() const { return m_silhouetteRedraws; }
 
 private:
-    void drawTrimMarks(QPainter &painter, const CSheet &sheet, const QRect &paper) const;
+    // Line ends clamped to the visible paper.
+    void drawTrimMarks(
+        QPainter &painter, const CSheet &sheet, const QRect &paper, const QRect &client) const;
     void drawPhoto(QPainter &painter, const CSheet &sheet, const CImageArea &area);
     void drawLogo(QPainter &painter, const CLogoArea &area) const;
     void drawEditableText(QPainter &painter, const CEditableTextArea &area);

@@ -113,6 +113,23 @@ TEST_F(EditorViewTest, TrimMarksRunOutwardAndStopAtThePaper)
     EXPECT_NE(pixel(view->renderClient(), topRight + QPoint(35, 0)), black);
 }
 
+// Scrolled 100 pixels down, the top marks of a photo at y = 20 lie above the
+// client: nothing is drawn along the client's top row in their place.
+TEST_F(EditorViewTest, TrimMarksScrolledOutAreNotPulledIn)
+{
+    newSheet(1.0);
+    doc->SetTrimMark(true);
+    addPhoto({ 100, 20, 400, 300 });
+    showView({ 600, 400 });
+    view->verticalScrollBar()->setValue(100);
+    const QImage image = view->renderClient();
+    const QColor black(0, 0, 0);
+    EXPECT_NE(pixel(image, { 80, 0 }), black);
+    EXPECT_NE(pixel(image, { 420, 0 }), black);
+    // The left mark at the photo's bottom is still in sight.
+    EXPECT_EQ(pixel(image, { 80, 200 }), black);
+}
+
 TEST_F(EditorViewTest, GuidesOnlyOnTheSelectedIdPhoto)
 {
     newSheet(1.0);
