@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -156,10 +157,15 @@ void SheetPainter::paint(QPainter &painter, const CSheet &sheet, QSize client)
         origin.y() + static_cast<int>(safe.top * s), static_cast<int>(safe.Width() * s),
         static_cast<int>(safe.Height() * s))
                                  .intersected(clientRect);
-    // Background, paper and safe area, each pixel filled once.
+    // Background, paper and safe area, each pixel filled once; the safe area
+    // is left out under the photos, which fill their whole rectangles.
     fillRing(painter, clientRect, paper, kBackgroundColor);
     fillRing(painter, paper, safeInView, kPaperColor);
-    painter.fillRect(safeInView, kSafeColor);
+    QRegion safeShown(safeInView);
+    for (const auto &photo : sheet.imageAreas())
+        safeShown -= toQRect(photo->m_rect);
+    for (const QRect &part : safeShown)
+        painter.fillRect(part, kSafeColor);
 
     const auto visible = [&clientRect](const CObjectArea &area) {
         return toQRect(area.m_rect).intersects(clientRect);
