@@ -130,6 +130,21 @@ void BM_FullRepaint(benchmark::State &state)
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 
+// Each repaint after the caption of one text changed, as while typing it:
+// that text is fitted anew.
+void BM_RepaintAfterTyping(benchmark::State &state)
+{
+    Scene &s = scene();
+    int n = 0;
+    for (auto _ : state) {
+        s.doc->SetCurrentCaption(
+            CObjectArea::kTypeEditableText, QStringLiteral("Studio line %1").arg(++n));
+        const QImage image = s.view->renderClient();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RepaintAfterTyping)->Unit(benchmark::kMicrosecond);
+
 void BM_Blit(benchmark::State &state)
 {
     Scene &s = scene();
