@@ -279,14 +279,13 @@ void SheetPainter::drawPhoto(QPainter &painter, const CSheet &sheet, const CImag
     }
     // The silhouette box is copied with its background, so the empty colour
     // is filled only around it.
-    QRect figureRect;
-    if (f >= 1 && !r.isEmpty())
-        figureRect = FaceSilhouette::boxRect(r, h, f, rotation, !idPhoto).intersected(r);
+    const QRect box
+        = f >= 1 && !r.isEmpty() ? FaceSilhouette::boxRect(r, h, f, rotation, !idPhoto) : QRect();
+    const QRect figureRect = box.intersected(r);
     fillRing(painter, outer, figureRect, empty);
     if (!r.isEmpty()) {
         if (!figureRect.isEmpty()) {
             const QImage &figure = silhouette(area.GetPhotoType(), f, rotation, empty);
-            const QRect box = FaceSilhouette::boxRect(r, h, f, rotation, !idPhoto);
             painter.drawImage(figureRect, figure, figureRect.translated(-box.topLeft()));
         }
 
