@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolBar>
@@ -433,9 +434,17 @@ TEST_F(FrameTest, BarsDockRightAndNeverClose)
         EXPECT_FALSE(bar->features().testFlag(QDockWidget::DockWidgetClosable));
         EXPECT_TRUE(bar->features().testFlag(QDockWidget::DockWidgetFloatable));
     }
-    auto *area = frame->findChild<QDockWidget *>("areaBar");
-    auto *photo = frame->findChild<QDockWidget *>("photoBar");
-    EXPECT_LT(area->geometry().bottom(), photo->geometry().top());
+    const auto bar
+        = [this](const char *name) { return frame->findChild<QDockWidget *>(name)->geometry(); };
+    EXPECT_LT(bar("areaBar").bottom(), bar("photoBar").top());
+    EXPECT_LT(bar("logoBar").bottom(), bar("textBar").top());
+    EXPECT_LT(bar("templateBar").bottom(), bar("thumbnailBar").top());
+    EXPECT_GT(bar("templateBar").left(), bar("areaBar").right());
+    // On a screen less than 1024 pixels high the logo and text bars have a column of their own.
+    if (frame->screen()->geometry().height() < CMainFrame::kTallScreenHeight)
+        EXPECT_GT(bar("logoBar").left(), bar("areaBar").right());
+    else
+        EXPECT_GT(bar("logoBar").top(), bar("photoBar").bottom());
     for (const char *name : { "unitBar", "zoomBar" })
         EXPECT_EQ(frame->toolBarArea(frame->findChild<QToolBar *>(name)), Qt::TopToolBarArea);
 
