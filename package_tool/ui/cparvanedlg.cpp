@@ -1,10 +1,9 @@
 #include "cparvanedlg.h"
 
-#include "cdirutil.h"
 #include "cfilenameedit.h"
 #include "clistpackageitemctrl.h"
+#include "cpackagesave.h"
 #include "cparvaneapp.h"
-#include "fileattributes.h"
 #include "leadingnumber.h"
 #include "packagedialogs.h"
 #include "parvaneicons.h"
@@ -28,24 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Device names that no file may bear on the printer's card, in any capitalisation.
-bool isDeviceName(const QString &name)
-{
-    static const QStringList fixed
-        = { QStringLiteral("AUX"), QStringLiteral("CON"), QStringLiteral("NUL"),
-              QStringLiteral("PRN"), QStringLiteral("CLOCK$"), QStringLiteral("CLOCK") };
-    for (const QString &device : fixed) {
-        if (name.compare(device, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    if (name.size() == 4 && name.at(3).isDigit() && name.at(3).unicode() < 128) {
-        const QString stem = name.left(3);
-        return stem.compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0
-            || stem.compare(QLatin1String("LPT"), Qt::CaseInsensitive) == 0;
-    }
-    return false;
-}
 
 // Shows the wait cursor for as long as it lives.
 class WaitCursor
@@ -279,7 +260,7 @@ QString CParvaneDlg::packagePath() const
 
 bool CParvaneDlg::isReservedName(const QString &name)
 {
-    return isDeviceName(name);
+    return CPackageSave::isReservedName(name);
 }
 
 CParvaneDlg::CloseAnswer CParvaneDlg::askSaveAndClose()
@@ -401,62 +382,20 @@ void CParvaneDlg::keyPressEvent(QKeyEvent *event)
 bool CParvaneDlg::SavePackage(const QString &path, const QString &nameToCheck)
 {
     using S = ParvaneStrings;
-    if (m_package.GetCount() == 0) {
-        m_prompter.warn(S::text(S::NoLayout));
+    if (const auto refused = CPackageSave::refusal(m_package, nameToCheck, path)) {
+        m_prompter.warn(S::text(*refused));
         return false;
     }
-    if (nameToCheck.isEmpty()) {
-        m_prompter.warn(S::text(S::NoPackageName));
-        return false;
-    }
-    if (isReservedName(nameToCheck) || !CFileNameEdit::IsAcceptableName(nameToCheck)) {
-        m_prompter.warn(S::text(S::NameNotAvailable));
-        return false;
-    }
-    const bool exists = QFileInfo::exists(path);
-    if (exists && FileAttributes::isReadOnly(path)) {
-        m_prompter.warn(S::text(S::ReadOnlyFile));
-        return false;
-    }
-    if (exists && FileAttributes::isHidden(path)) {
-        m_prompter.warn(S::text(S::HiddenFile));
-        return false;
-    }
-    if (exists && nameToCheck.compare(m_currentName, Qt::CaseInsensitive) != 0
+    if (QFileInfo::exists(path) && nameToCheck.compare(m_currentName, Qt::CaseInsensitive) != 0
         && m_prompter.askYesNo(
                nameToCheck + u'\n' + S::text(S::AlreadyExists), Prompter::Icon::Warning)
             != Prompter::Answer::Yes)
         return false;
 
     const WaitCursor wait;
-    const CDirUtil dirs(m_prompter, m_volumes);
-    if (!dirs.CreateFolders(m_app.GetSaveFolder(), path))
-        return false; // the system's reason was shown
-    const QString folder = m_app.GetPackageFolder();
-    if (!dirs.IsSupportedDrive(folder)) {
-        m_prompter.warn(S::text(S::DriveNotSupported));
+    if (!CPackageSave::write(m_package, path, m_app.GetSaveFolder(), m_app.GetPackageFolder(),
+            m_prompter, m_volumes))
         return false;
-    }
-    switch (dirs.CheckFreeSpace(folder, kMinFreeBytes)) {
-    case 0:
-        break;
-    case 1:
-        m_prompter.warn(S::text(S::NoCapacity));
-        return false;
-    default:
-        return false; // the system's reason was shown
-    }
-    // Written whole beside the old file and renamed over it, so a failure keeps the old one.
-    switch (m_package.writeFile(path)) {
-    case CPackageData::WriteResult::Written:
-        break;
-    case CPackageData::WriteResult::NotCreated:
-        m_prompter.warn(S::text(S::OpenFailed));
-        return false;
-    case CPackageData::WriteResult::NotWritten:
-        m_prompter.warn(S::text(S::SaveFailed));
-        return false;
-    }
     m_package.SetModified(false);
     return true;
 }

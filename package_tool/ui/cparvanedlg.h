@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cpackagedata.h"
+#include "cpackagesave.h"
 
 #include <QDialog>
 
@@ -24,7 +25,7 @@ class CParvaneDlg : public QDialog
 public:
     static constexpr int kMaxNameLength = 32;
     // A save needs more than this many bytes free for the user on the volume.
-    static constexpr quint64 kMinFreeBytes = 71680;
+    static constexpr quint64 kMinFreeBytes = CPackageSave::kMinFreeBytes;
 
     CParvaneDlg(const CParvaneApp &app, Prompter &prompter, const VolumeProvider &volumes,
         PackageDialogs &dialogs, QWidget *parent = nullptr);

@@ -2,11 +2,11 @@
 
 #include "cdirutil.h"
 #include "cfilenameedit.h"
-#include "cidphotogrid.h"
 #include "cidphotoprtinfo.h"
 #include "climitededit.h"
 #include "clongnamecombobox.h"
 #include "cmeasureinfo.h"
+#include "cnewsheetrules.h"
 #include "cprinterinfo.h"
 #include "csaveidphotosettingdlg.h"
 #include "leadingdecimal.h"
@@ -84,11 +84,6 @@ protected:
 private:
     std::function<void(int)> m_onStep;
 };
-
-bool exchangesSides(int rotation)
-{
-    return rotation == 1 || rotation == 3;
-}
 
 QString paperEntryText(const CPaperInfo &paper, int dpi)
 {
@@ -552,8 +547,12 @@ int CNewSheetDlg::GetMaxPhotoCount() const
     const CPaperInfo *paper = selectedPaper();
     if (!paper || m_name.isEmpty() || m_type == FreeStyle)
         return -1;
-    return CIdPhotoGrid::GetMaxPhotoCount(
-        paper->GetSafeRect(), m_sizes[Width], m_sizes[Height], m_margin, m_rotation, dpi());
+    return CNewSheetRules::maxPhotoCount(choice(), paper->GetSafeRect(), dpi());
+}
+
+CNewSheetRules::Choice CNewSheetDlg::choice() const
+{
+    return { m_type, m_sizes, m_margin, m_rotation, m_number };
 }
 
 bool CNewSheetDlg::Validate(bool adjust)
@@ -568,15 +567,7 @@ bool CNewSheetDlg::Validate(bool adjust)
         showNumber();
         m_fromSetting = false;
     }
-    if (m_type == IdPhoto
-        && (m_sizes[HeadLine] < 0 || m_sizes[FaceSize] < 0
-            || m_sizes[Height] < m_sizes[HeadLine] + m_sizes[FaceSize] || most < m_number
-            || m_number == 0))
-        return false;
-    // More portraits than fit have no grid: refused like ID photos.
-    if (m_type == Portrait && most < m_number)
-        return false;
-    return true;
+    return CNewSheetRules::isValid(choice(), most);
 }
 
 void CNewSheetDlg::readSizeField(SizeField field, bool leaving)
@@ -591,65 +582,13 @@ void CNewSheetDlg::readSizeField(SizeField field, bool leaving)
     if (value == m_sizes[field])
         return;
 
-    const CRect area = paper->GetSafeRect();
-    const bool turned = exchangesSides(m_rotation);
-    const int across = turned ? area.Height() : area.Width();
-    const int down = turned ? area.Width() : area.Height();
-    int &width = m_sizes[Width];
-    int &height = m_sizes[Height];
-    int &headLine = m_sizes[HeadLine];
-    int &faceSize = m_sizes[FaceSize];
-
-    switch (field) {
-    case Width:
-        width = std::min(value, across);
-        writeSizeField(Width);
-        break;
-    case Height:
-        height = std::min(value, down);
-        writeSizeField(Height);
-        // An emptied height (-1) leaves the guides as they are.
-        if (height > 0) {
-            if (faceSize > 0) {
-                if (faceSize > height) {
-                    faceSize = height;
-                    writeSizeField(FaceSize);
-                }
-                if (headLine != 0 && height < headLine + faceSize) {
-                    headLine = std::max(height - faceSize, 0);
-                    writeSizeField(HeadLine);
-                }
-            } else if (headLine != 0 && headLine > height) {
-                headLine = height;
-                writeSizeField(HeadLine);
-            }
-        }
-        break;
-    case HeadLine:
-        if (height < 1) {
-            showSizeField(HeadLine); // the typed value is dropped
-        } else {
-            headLine = std::min(value, height);
-            writeSizeField(HeadLine);
-            if (faceSize > 0 && height - headLine < faceSize) {
-                faceSize = std::max(height - headLine, 0);
-                writeSizeField(FaceSize);
-            }
-        }
-        break;
-    case FaceSize:
-        if (height < 1) {
-            faceSize = value;
-            writeSizeField(FaceSize);
-        } else {
-            faceSize = std::min(value, height);
-            writeSizeField(FaceSize);
-            if (headLine > 0 && height - faceSize < headLine) {
-                headLine = std::max(height - faceSize, 0);
-                writeSizeField(HeadLine);
-            }
-        }
-        break;
+    const CNewSheetRules::SizeChange change = CNewSheetRules::applySize(m_sizes,
+        CNewSheetRules::SizeField(field), value, paper->GetSafeRect(), m_rotation, m_unit, dpi());
+    if (change.dropped)
+        showSizeField(field); // the typed value is dropped
+    for (int shown = 0; shown < kSizeFieldCount; ++shown) {
+        if (change.written & (1u << shown))
+            writeSizeField(SizeField(shown));
     }
 
     if (leaving) {
@@ -667,7 +606,7 @@ void CNewSheetDlg::readMarginField(bool validate)
     int value = CMeasureInfo::MarginTextToPixel(m_marginEdit->text(), dpi(), true);
     if (value == m_margin)
         return;
-    value = std::min(value, CMeasureInfo::GetMaxCutMargin(dpi()));
+    value = CNewSheetRules::clampMargin(value, dpi());
     if (value == m_margin)
         return;
     m_margin = value;
@@ -862,48 +801,10 @@ void CNewSheetDlg::accept()
         return;
     }
 
-    const CPaperInfo *paper = selectedPaper();
-    m_info = CNewSheetInfo();
-    m_info.SetPaperIndex(m_paperCombo->currentIndex());
-    m_info.SetName(m_name);
-    m_info.SetOneGroup(1);
-    if (m_type == FreeStyle) {
-        m_info.SetCount(0);
-        m_info.SetColumns(0);
-        m_info.SetRows(0);
-        m_info.SetGapX(0);
-        m_info.SetGapY(0);
-        m_info.SetCutMargin(0);
-        m_info.SetRotation(0);
-        m_info.SetIdPhoto(0);
-        m_unit = CMeasureInfo::Millimetre;
-    } else {
-        m_unit = std::max(m_unitCombo->currentIndex(), 0);
-        const bool turned = exchangesSides(m_rotation);
-        const int cellWidth = turned ? m_sizes[Height] : m_sizes[Width];
-        const int cellHeight = turned ? m_sizes[Width] : m_sizes[Height];
-        m_info.SetCount(m_number);
-        m_info.SetRotation(m_rotation);
-        m_info.SetCutMargin(m_margin);
-        m_info.SetCellWidth(cellWidth);
-        m_info.SetCellHeight(cellHeight);
-        if (m_type == IdPhoto) {
-            m_info.SetHeadLine(m_sizes[HeadLine]);
-            m_info.SetFaceSize(m_sizes[FaceSize]);
-            m_info.SetIdPhoto(1);
-        } else {
-            m_info.SetHeadLine(0);
-            m_info.SetFaceSize(cellHeight);
-            m_info.SetIdPhoto(0);
-        }
-        const QSize cell
-            = CIdPhotoGrid::cellSize(m_sizes[Width], m_sizes[Height], m_margin, m_rotation);
-        const CPhotoGrid grid = CIdPhotoGrid::computeGrid(paper->GetSafeRect(), cell, m_number);
-        m_info.SetRows(grid.rows);
-        m_info.SetColumns(grid.columns);
-        m_info.SetGapX(grid.gapX);
-        m_info.SetGapY(grid.gapY);
-    }
+    m_info = CNewSheetRules::makeRecord(
+        m_paperCombo->currentIndex(), m_name, choice(), selectedPaper()->GetSafeRect());
+    m_unit = m_type == FreeStyle ? int(CMeasureInfo::Millimetre)
+                                 : std::max(m_unitCombo->currentIndex(), 0);
     QDialog::accept();
 }
 

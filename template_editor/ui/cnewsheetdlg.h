@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cnewsheetinfo.h"
+#include "cnewsheetrules.h"
 
 #include <QDialog>
 
@@ -30,11 +31,20 @@ class CNewSheetDlg : public QDialog
     Q_OBJECT
 
 public:
-    enum PhotoType { IdPhoto = 0, Portrait = 1, FreeStyle = 2 };
+    enum PhotoType {
+        IdPhoto = CNewSheetRules::IdPhoto,
+        Portrait = CNewSheetRules::Portrait,
+        FreeStyle = CNewSheetRules::FreeStyle
+    };
     // The four size fields, in the order of their values.
-    enum SizeField { Width = 0, Height = 1, HeadLine = 2, FaceSize = 3 };
-    static constexpr int kSizeFieldCount = 4;
-    static constexpr int kMaxNameLength = 32;
+    enum SizeField {
+        Width = CNewSheetRules::Width,
+        Height = CNewSheetRules::Height,
+        HeadLine = CNewSheetRules::HeadLine,
+        FaceSize = CNewSheetRules::FaceSize
+    };
+    static constexpr int kSizeFieldCount = CNewSheetRules::kSizeFieldCount;
+    static constexpr int kMaxNameLength = CNewSheetRules::kMaxNameLength;
     // Free bytes a custom setting needs on the ID-photo folder's drive.
     static constexpr quint64 kSettingDiskSpace = 102400;
 
@@ -93,6 +103,8 @@ private:
 
     void buildLayout();
     const CPaperInfo *selectedPaper() const;
+    // The values the rules judge.
+    CNewSheetRules::Choice choice() const;
     int dpi() const;
     bool paperAndName() const;
     bool presetInEffect() const;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// `check PATH...`: templates, packages and whole save folders.
+namespace CheckCommand {
+
+// Files walked before progress lines appear, and files between two of them.
+constexpr int kProgressThreshold = 300;
+constexpr int kProgressStep = 250;
+
+int run(const QStringList &arguments);
+
+} // namespace CheckCommand

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "parvanestrings.h"
+
+#include <QString>
+
+#include <optional>
+
+class CPackageData;
+class Prompter;
+class VolumeProvider;
+
+// Saving a package file: the refusals of the name and of the file already
+// there, then folders, drive and free space, then the write. Parvane's main
+// dialog and the command-line tool both save through here.
+class CPackageSave
+{
+public:
+    // Free bytes the package folder's drive must have before a package is written.
+    static constexpr quint64 kMinFreeBytes = 71680;
+
+    // Device names that no file may bear on the printer's card, in any capitalisation.
+    static bool isReservedName(const QString &name);
+    // Why the package cannot be saved under name at path, or nothing: no
+    // item, no name, a reserved or unusable name, a read-only or hidden file.
+    static std::optional<ParvaneStrings::Id> refusal(
+        const CPackageData &package, const QString &name, const QString &path);
+    // Creates the folders between saveFolder and path, checks the package
+    // folder's drive and free space, then writes the file whole. The
+    // operator hears every refusal or failure; true when the file was written.
+    static bool write(const CPackageData &package, const QString &path, const QString &saveFolder,
+        const QString &packageFolder, Prompter &prompter, const VolumeProvider &volumes);
+};

@@ -1,0 +1,168 @@
+#include "cnewsheetrules.h"
+
+#include "cidphotogrid.h"
+#include "cmeasureinfo.h"
+
+#include <algorithm>
+
+namespace {
+
+bool exchangesSides(int rotation)
+{
+    return rotation == 1 || rotation == 3;
+}
+
+} // namespace
+
+int CNewSheetRules::shownValue(SizeField field, int px, int unit, int dpi)
+{
+    if (px < 0)
+        return px;
+    return CMeasureInfo::pixelToSizeField(px, unit, dpi, field == Width || field == Height).pixels;
+}
+
+CNewSheetRules::SizeChange CNewSheetRules::applySize(
+    Sizes &sizes, SizeField field, int value, const CRect &safe, int rotation, int unit, int dpi)
+{
+    SizeChange change;
+    const auto write = [&](SizeField written) {
+        sizes[written] = shownValue(written, sizes[written], unit, dpi);
+        if (sizes[written] >= 0)
+            change.written |= 1u << written;
+    };
+    const bool turned = exchangesSides(rotation);
+    const int across = turned ? safe.Height() : safe.Width();
+    const int down = turned ? safe.Width() : safe.Height();
+    int &width = sizes[Width];
+    int &height = sizes[Height];
+    int &headLine = sizes[HeadLine];
+    int &faceSize = sizes[FaceSize];
+
+    switch (field) {
+    case Width:
+        width = std::min(value, across);
+        write(Width);
+        break;
+    case Height:
+        height = std::min(value, down);
+        write(Height);
+        // An emptied height (-1) leaves the guides as they are.
+        if (height > 0) {
+            if (faceSize > 0) {
+                if (faceSize > height) {
+                    faceSize = height;
+                    write(FaceSize);
+                }
+                if (headLine != 0 && height < headLine + faceSize) {
+                    headLine = std::max(height - faceSize, 0);
+                    write(HeadLine);
+                }
+            } else if (headLine != 0 && headLine > height) {
+                headLine = height;
+                write(HeadLine);
+            }
+        }
+        break;
+    case HeadLine:
+        if (height < 1) {
+            change.dropped = true;
+        } else {
+            headLine = std::min(value, height);
+            write(HeadLine);
+            if (faceSize > 0 && height - headLine < faceSize) {
+                faceSize = std::max(height - headLine, 0);
+                write(FaceSize);
+            }
+        }
+        break;
+    case FaceSize:
+        if (height < 1) {
+            faceSize = value;
+            write(FaceSize);
+        } else {
+            faceSize = std::min(value, height);
+            write(FaceSize);
+            if (headLine > 0 && height - faceSize < headLine) {
+                headLine = std::max(height - faceSize, 0);
+                write(HeadLine);
+            }
+        }
+        break;
+    }
+    return change;
+}
+
+int CNewSheetRules::clampMargin(int px, int dpi)
+{
+    return std::min(px, CMeasureInfo::GetMaxCutMargin(dpi));
+}
+
+int CNewSheetRules::maxPhotoCount(const Choice &choice, const CRect &safe, int dpi)
+{
+    if (choice.type == FreeStyle)
+        return -1;
+    return CIdPhotoGrid::GetMaxPhotoCount(
+        safe, choice.sizes[Width], choice.sizes[Height], choice.margin, choice.rotation, dpi);
+}
+
+bool CNewSheetRules::isValid(const Choice &choice, int most)
+{
+    if (choice.type == FreeStyle)
+        return true;
+    if (most == -1)
+        return false;
+    const Sizes &s = choice.sizes;
+    if (choice.type == IdPhoto
+        && (s[HeadLine] < 0 || s[FaceSize] < 0 || s[Height] < s[HeadLine] + s[FaceSize]
+            || most < choice.number || choice.number == 0))
+        return false;
+    // More portraits than fit have no grid: refused like ID photos.
+    if (choice.type == Portrait && most < choice.number)
+        return false;
+    return true;
+}
+
+CNewSheetInfo CNewSheetRules::makeRecord(
+    int paperIndex, const QString &name, const Choice &choice, const CRect &safe)
+{
+    CNewSheetInfo info;
+    info.SetPaperIndex(paperIndex);
+    info.SetName(name);
+    info.SetOneGroup(1);
+    if (choice.type == FreeStyle) {
+        info.SetCount(0);
+        info.SetColumns(0);
+        info.SetRows(0);
+        info.SetGapX(0);
+        info.SetGapY(0);
+        info.SetCutMargin(0);
+        info.SetRotation(0);
+        info.SetIdPhoto(0);
+        return info;
+    }
+    const Sizes &s = choice.sizes;
+    const bool turned = exchangesSides(choice.rotation);
+    const int cellWidth = turned ? s[Height] : s[Width];
+    const int cellHeight = turned ? s[Width] : s[Height];
+    info.SetCount(choice.number);
+    info.SetRotation(choice.rotation);
+    info.SetCutMargin(choice.margin);
+    info.SetCellWidth(cellWidth);
+    info.SetCellHeight(cellHeight);
+    if (choice.type == IdPhoto) {
+        info.SetHeadLine(s[HeadLine]);
+        info.SetFaceSize(s[FaceSize]);
+        info.SetIdPhoto(1);
+    } else {
+        info.SetHeadLine(0);
+        info.SetFaceSize(cellHeight);
+        info.SetIdPhoto(0);
+    }
+    const QSize cell = CIdPhotoGrid::cellSize(s[Width], s[Height], choice.margin, choice.rotation);
+    const CPhotoGrid grid = CIdPhotoGrid::computeGrid(safe, cell, choice.number);
+    info.SetRows(grid.rows);
+    info.SetColumns(grid.columns);
+    info.SetGapX(grid.gapX);
+    info.SetGapY(grid.gapY);
+    return info;
+}
