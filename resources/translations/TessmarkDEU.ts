@@ -460,8 +460,8 @@ Möchten Sie die Datei überschreiben?</translation>
         <translation>Die Bilddatei konnte nicht geöffnet werden. Das Bild ist zu groß.</translation>
     </message>
     <message>
-        <source>Failed to open image file. The Progressive JPEG image is not supported.</source>
-        <translation>Die Bilddatei konnte nicht geöffnet werden. Progressive JPEG-Bilder werden nicht unterstützt.</translation>
+        <source>Failed to open image file. The Progressive JPEG image is not supported.&quot;</source>
+        <translation>Die Bilddatei konnte nicht geöffnet werden. Progressive JPEG-Bilder werden nicht unterstützt.&quot;</translation>
     </message>
     <message>
         <source>Failed to open image file. This JPEG image format is not supported.</source>
@@ -536,6 +536,12 @@ Please start from Kavelo utility.</source>
         <translation>Der Drucker &quot;%1&quot; ist in der Konfigurationsdatei
 %2 nicht enthalten.
 Bitte starten Sie das Programm über Kavelo.</translation>
+    </message>
+    <message>
+        <source>%s has the name of the template&apos;s thumbnail, which it would overwrite.
+Please choose a logo file or a template name that differs.</source>
+        <translation>%s trägt den Namen der Miniaturansicht der Vorlage und würde sie überschreiben.
+Bitte wählen Sie eine Logodatei oder einen Vorlagennamen, die sich davon unterscheiden.</translation>
     </message>
 </context>
 </TS>

@@ -155,8 +155,8 @@ bool CMosellEditorDoc::DoFileSave()
     }
     // A template not written yet: its logos are checked as Save As does, so
     // none is silently left out of the file.
-    if (!createFolders(m_pathName) || !checkDisk(kFirstSaveSpace) || !logosPresent()
-        || !write(m_pathName))
+    if (refuseThumbnailName(m_pathName) || !createFolders(m_pathName) || !checkDisk(kFirstSaveSpace)
+        || !logosPresent() || !write(m_pathName))
         return false;
     m_neverSaved = false;
     SetModifiedFlag(false);
@@ -169,7 +169,7 @@ bool CMosellEditorDoc::DoSave(const QString &path, bool replace)
     const bool fromDialog = target.isEmpty();
     if (fromDialog) {
         target = m_env.askSavePath ? m_env.askSavePath(m_pathName) : QString();
-        if (target.isEmpty())
+        if (target.isEmpty() || refuseThumbnailName(target))
             return false;
         if (target != m_pathName) {
             // The held thumbnail shows the old template; a new one is generated.
@@ -177,6 +177,8 @@ bool CMosellEditorDoc::DoSave(const QString &path, bool replace)
             m_sheet->setAutoThumbnail(true);
             emit updateViews(HintThumbnail);
         }
+    } else if (refuseThumbnailName(target)) {
+        return false;
     } else if (m_neverSaved && QFileInfo::exists(target)) {
         const QString question = TessmarkStrings::text(TessmarkStrings::SaveOverwrite)
                                      .replace(QStringLiteral("%s"), m_sheet->name());
@@ -283,6 +285,26 @@ bool CMosellEditorDoc::logosPresent()
         return false;
     }
     return true;
+}
+
+bool CMosellEditorDoc::IsThumbnailName(const QString &fileName, const QString &templatePath)
+{
+    const QString thumbnail = QFileInfo(CMosellFile::thumbnailPath(templatePath)).fileName();
+    return !fileName.isEmpty() && fileName.compare(thumbnail, Qt::CaseInsensitive) == 0;
+}
+
+bool CMosellEditorDoc::refuseThumbnailName(const QString &target) const
+{
+    for (const auto &logo : m_sheet->logoAreas()) {
+        const QString name = QFileInfo(logo->GetFileName()).fileName();
+        if (IsThumbnailName(name, target)) {
+            if (m_env.prompter)
+                m_env.prompter->warn(TessmarkStrings::text(TessmarkStrings::LogoIsThumbnailName)
+                                         .replace(QStringLiteral("%s"), name));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CMosellEditorDoc::write(const QString &path)

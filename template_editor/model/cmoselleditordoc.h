@@ -174,6 +174,10 @@ public:
     int ReplaceLogoFiles(const QString &path);
     // Some logo shows a file of the same name (ignoring case) from elsewhere.
     bool IsLogoNameTaken(const QString &path) const;
+    // A logo file of that name would meet the thumbnail written beside the
+    // template at templatePath ("<name>.bmp", ignoring case): the copy and the
+    // thumbnail would overwrite each other.
+    static bool IsThumbnailName(const QString &fileName, const QString &templatePath);
 
     void SetScale(double scale);
     double GetScale() const { return m_sheet->scale(); }
@@ -206,6 +210,8 @@ private:
     bool createFolders(const QString &path) const;
     // Logo areas whose file is gone get the placeholder; the first is told.
     bool logosPresent();
+    // A logo named as the thumbnail of a template at target: told and true.
+    bool refuseThumbnailName(const QString &target) const;
     bool write(const QString &path);
     bool removeArea(int type, int index);
     // Makes a just appended area the current one of its kind and marks the change.

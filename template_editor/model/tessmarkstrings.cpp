@@ -40,7 +40,7 @@ constexpr StringTableEntry kEntries[] = {
         QT_TRANSLATE_NOOP("Tessmark", "Failed to open image file. The image size is too large.") },
     { TessmarkStrings::ImageProgressiveJpeg,
         QT_TRANSLATE_NOOP("Tessmark",
-            "Failed to open image file. The Progressive JPEG image is not supported.") },
+            "Failed to open image file. The Progressive JPEG image is not supported.\"") },
     { TessmarkStrings::ImageJpegFormat,
         QT_TRANSLATE_NOOP(
             "Tessmark", "Failed to open image file. This JPEG image format is not supported.") },
@@ -68,6 +68,10 @@ constexpr StringTableEntry kEntries[] = {
         QT_TRANSLATE_NOOP("Tessmark",
             "The printer \"%1\" is not in the configuration file\n%2.\n"
             "Please start from Kavelo utility.") },
+    { TessmarkStrings::LogoIsThumbnailName,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "%s has the name of the template's thumbnail, which it would overwrite.\n"
+            "Please choose a logo file or a template name that differs.") },
 };
 
 constexpr StringTable kTable(kContext, kEntries);

@@ -59,6 +59,9 @@ public:
         // The configuration does not name the printer Kavelo passed: the
         // printer, then the configuration file.
         UnknownPrinter = 170,
+        // A logo file named as the template's thumbnail, which its copy would
+        // overwrite: the file name.
+        LogoIsThumbnailName = 171,
     };
 
     // The translated text; empty for an id the table does not hold.

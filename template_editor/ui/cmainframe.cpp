@@ -19,6 +19,10 @@
 #include "ctextbar.h"
 #include "ctextedit.h"
 #include "cthumbnailbar.h"
+#include "leadingdecimal.h"
+#include "logoimagecheck.h"
+#include "prompter.h"
+#include "templatedialogs.h"
 #include "tessmarkicons.h"
 #include "tessmarkstrings.h"
 #include "thumbnailrenderer.h"
@@ -27,8 +31,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -82,6 +88,18 @@ void enableAndEmpty(QLineEdit *edit, bool enable)
     edit->setEnabled(enable);
 }
 
+// The cut-margin arrows move by half a millimetre between 0 and 2 mm, as the
+// New dialog's do; a typed margin above the limit is refused.
+constexpr double kMarginStepMm = 0.5;
+constexpr double kMarginLimitMm = 2.01;
+
+// A caption the template file could not give back: blanks only, or only the
+// pair of quotes its reader removes.
+bool isEmptyCaption(const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String("\"\"");
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *parent)
@@ -104,6 +122,7 @@ CMainFrame::CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *pa
     statusBar()->addWidget(ready, 1);
     createBars();
     dockBars();
+    connectBars();
 
     applyUnitLimits(CMeasureInfo::Millimetre);
     EnableBars(false);
@@ -274,6 +293,8 @@ CMosellEditorView *CMainFrame::OpenDocumentWindow(std::unique_ptr<CMosellEditorD
                 onSubWindowActivated(m_clientWnd->currentSubWindow());
         },
         Qt::QueuedConnection);
+    // A pending edit reaches the window's template before it closes.
+    child->installEventFilter(this);
     m_clientWnd->addSubWindow(child);
     child->show();
     m_clientWnd->setActiveSubWindow(child);
@@ -301,6 +322,9 @@ int CMainFrame::activeDpi() const
 
 void CMainFrame::onSubWindowActivated(QMdiSubWindow *window)
 {
+    // An edit typed for the window that was active goes to its template
+    // before the bars show another one.
+    applyPendingEdit();
     auto *child = qobject_cast<CChildFrame *>(window);
     // The program lost the focus: its current document window stays the shown one.
     if (!child && m_clientWnd->currentSubWindow())
@@ -338,12 +362,15 @@ void CMainFrame::updateTitle()
 
 void CMainFrame::OnFileSave()
 {
+    // Ctrl+S leaves the focus in the field: what was typed there is saved too.
+    applyPendingEdit();
     if (CMosellEditorDoc *document = activeDocument())
         document->DoFileSave();
 }
 
 void CMainFrame::OnFileSaveAs()
 {
+    applyPendingEdit();
     // The document asks its Save As hook for the path.
     if (CMosellEditorDoc *document = activeDocument())
         document->DoSave(QString());
@@ -351,12 +378,14 @@ void CMainFrame::OnFileSaveAs()
 
 void CMainFrame::OnFileClose()
 {
+    applyPendingEdit();
     if (m_activeChild)
         m_activeChild->close();
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
+    applyPendingEdit();
     for (CChildFrame *child : documentWindows()) {
         if (!child->QueryClose()) {
             event->ignore();
@@ -385,6 +414,8 @@ void CMainFrame::SetUnit(int unit)
 {
     if (unit < 0 || unit >= m_unitList->count())
         return;
+    // A typed length is read in the unit it was typed in.
+    applyPendingEdit();
     m_unitList->setCurrentIndex(unit); // a change reaches onUnitChanged
 }
 
@@ -482,6 +513,7 @@ void CMainFrame::showGuides(const CObjectArea *area)
 
 void CMainFrame::ShowSelection(const CObjectArea *area)
 {
+    applyPendingEdit();
     if (!activeDocument()) {
         EnableBars(false);
         return;
@@ -583,6 +615,7 @@ void CMainFrame::EnableBars(bool enable)
             ShowSelection(view->GetSelectedArea());
         return;
     }
+    applyPendingEdit();
     FillingGuard guard(*this);
     enableAreaFields(false);
     enablePhotoFields(false);
@@ -735,4 +768,523 @@ void CMainFrame::SetLogoFileName(const QString &name)
     FillingGuard guard(*this);
     m_logoBar->fileEdit()->setEnabled(true);
     m_logoBar->fileEdit()->setText(name);
+}
+
+// --- Edits and commands of the bars ------------------------------------------
+
+int CMainFrame::dpiOf(const CMosellEditorDoc &document)
+{
+    const CPrinterInfo *printer = document.GetPrinterInfo();
+    return printer ? printer->GetDpi() : 0;
+}
+
+void CMainFrame::connectBars()
+{
+    for (int f = 0; f < CAreaInfoBar::kFieldCount; ++f)
+        watchField(m_areaBar->edit(CAreaInfoBar::Field(f)), &CMainFrame::m_areaEdited);
+    watchField(m_templateBar->marginEdit(), &CMainFrame::m_areaEdited);
+    watchField(m_photoBar->headLineEdit(), &CMainFrame::m_photoEdited);
+    watchField(m_photoBar->faceSizeEdit(), &CMainFrame::m_photoEdited);
+    watchField(m_photoBar->groupEdit(), &CMainFrame::m_photoEdited);
+    watchField(m_textBar->textEdit(), &CMainFrame::m_textEdited);
+
+    connect(m_areaBar->rotation(), &QComboBox::currentIndexChanged, this,
+        &CMainFrame::onRotationChanged);
+    connect(m_areaBar->deleteButton(), &QPushButton::clicked, this, &CMainFrame::onDeleteArea);
+    connect(m_photoBar->portraitButton(), &QRadioButton::clicked, this,
+        &CMainFrame::onPhotoTypeClicked);
+    connect(
+        m_photoBar->idPhotoButton(), &QRadioButton::clicked, this, &CMainFrame::onPhotoTypeClicked);
+    connect(m_photoBar->addPassportButton(), &QPushButton::clicked, this,
+        &CMainFrame::onAddPassportPhoto);
+    connect(
+        m_templateBar->trimMarkBox(), &QCheckBox::clicked, this, &CMainFrame::onTrimMarkClicked);
+    connect(
+        m_templateBar->fileInfoBox(), &QCheckBox::clicked, this, &CMainFrame::onFileInfoClicked);
+    connect(m_templateBar->marginUp(), &QToolButton::clicked, this, [this] { onMarginStep(1); });
+    connect(m_templateBar->marginDown(), &QToolButton::clicked, this, [this] { onMarginStep(-1); });
+    connect(m_thumbnailBar->autoThumbnailBox(), &QCheckBox::clicked, this,
+        &CMainFrame::onAutoThumbnailClicked);
+    connect(m_thumbnailBar->addTextBox(), &QCheckBox::clicked, this,
+        &CMainFrame::onThumbnailTextFlagClicked);
+    connect(m_thumbnailBar->textEdit(), &QPlainTextEdit::textChanged, this,
+        &CMainFrame::onThumbnailTextChanged);
+    connect(m_textBar->addTextButton(), &QPushButton::clicked, this, &CMainFrame::onAddText);
+    connect(m_logoBar->addLogoButton(), &QPushButton::clicked, this, &CMainFrame::onAddLogo);
+    connect(
+        m_logoBar->openImageButton(), &QPushButton::clicked, this, &CMainFrame::onOpenImageFile);
+}
+
+void CMainFrame::watchField(QLineEdit *field, bool CMainFrame::*edited)
+{
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::textEdited, this, [this, field, edited] {
+        if (m_filling)
+            return;
+        // One field is pending at a time: another one's edit goes first.
+        if (m_editedField && m_editedField != field)
+            applyPendingEdit();
+        this->*edited = true;
+        m_editedField = field;
+        m_editedView = GetActiveView();
+    });
+}
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Close:
+        if (qobject_cast<CChildFrame *>(watched))
+            applyPendingEdit();
+        break;
+    case QEvent::FocusOut:
+        if (watched == m_editedField)
+            applyPendingEdit();
+        break;
+    case QEvent::KeyPress: {
+        // Return applies the field as leaving it does.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == m_editedField && (key == Qt::Key_Return || key == Qt::Key_Enter))
+            applyPendingEdit();
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::applyPendingEdit()
+{
+    QLineEdit *field = m_editedField;
+    CMosellEditorView *view = m_editedView;
+    const bool pending = hasPendingEdit();
+    m_areaEdited = m_photoEdited = m_textEdited = false;
+    m_editedField = nullptr;
+    m_editedView = nullptr;
+    // The view's window was closed: its template is gone, the edit with it.
+    if (!pending || !field || !view || m_filling)
+        return;
+    if (field == m_templateBar->marginEdit()) {
+        applyMargin(*view);
+    } else if (field == m_photoBar->headLineEdit() || field == m_photoBar->faceSizeEdit()) {
+        applyGuide(field == m_photoBar->headLineEdit(), *view);
+    } else if (field == m_photoBar->groupEdit()) {
+        applyCaption(CObjectArea::kTypeImage, field, *view);
+    } else if (field == m_textBar->textEdit()) {
+        applyCaption(CObjectArea::kTypeEditableText, field, *view);
+    } else {
+        for (int f = 0; f < CAreaInfoBar::kFieldCount; ++f)
+            if (field == m_areaBar->edit(CAreaInfoBar::Field(f)))
+                applyAreaField(f, *view);
+    }
+    // Applied to a template that is no longer the active one: the bars show
+    // the active one again.
+    if (view != GetActiveView())
+        EnableBars(true);
+}
+
+void CMainFrame::refuse(CMosellEditorView &view)
+{
+    m_prompter.warn(TessmarkStrings::text(TessmarkStrings::InvalidParameters));
+    view.IgnoreNextClick();
+    if (CMosellEditorView *active = GetActiveView(); active && active != &view)
+        active->IgnoreNextClick();
+}
+
+void CMainFrame::redraw(CMosellEditorDoc &document)
+{
+    document.UpdateAllViews(CMosellEditorDoc::HintAll);
+    RefreshThumbnail();
+}
+
+void CMainFrame::fitGuides(CMosellEditorView &view)
+{
+    CMosellEditorDoc &document = view.GetDocument();
+    if (!document.FitCurrentGuides())
+        return;
+    document.CopyGuidesToGroup(0);
+    FillingGuard guard(*this);
+    showGuides(document.GetArea(CObjectArea::kTypeImage, 0));
+}
+
+void CMainFrame::applyAreaField(int f, CMosellEditorView &view)
+{
+    CObjectArea *area = view.GetSelectedArea();
+    if (!area)
+        return;
+    CMosellEditorDoc &document = view.GetDocument();
+    const auto field = CAreaInfoBar::Field(f);
+    const QString text = m_areaBar->edit(field)->text();
+    if (text.isEmpty()) {
+        ShowAreaGeometry(area);
+        return;
+    }
+    const int unit = GetUnit();
+    const int type = view.GetSelectedType();
+    const bool photo = type == CObjectArea::kTypeImage;
+    const int v = CMeasureInfo::TextToPixel(text, unit, dpiOf(document), false);
+    // A photo's fields show the photo; its paper rectangle is the outer one.
+    const int m = photo ? document.GetCutMargin() : 0;
+    const QSize paper = document.GetPaperSize();
+    const CRect before = document.GetCurrentPaperRect(type);
+    CRect r = before;
+    switch (field) {
+    case CAreaInfoBar::X:
+        r.MoveToX(v - m);
+        if (r.left < 0)
+            r.MoveToX(0);
+        if (r.right > paper.width())
+            r.OffsetRect(paper.width() - r.right, 0);
+        break;
+    case CAreaInfoBar::Y:
+        r.MoveToY(v - m);
+        if (r.top < 0)
+            r.MoveToY(0);
+        if (r.bottom > paper.height())
+            r.OffsetRect(0, paper.height() - r.bottom);
+        break;
+    case CAreaInfoBar::W:
+        r.right = r.left + v + 2 * m;
+        break;
+    default:
+        r.bottom = r.top + v + 2 * m;
+        break;
+    }
+    const bool sizeField = field == CAreaInfoBar::W || field == CAreaInfoBar::H;
+    const bool accepted = r.left >= 0 && r.top >= 0 && r.right >= 0 && r.Width() <= paper.width()
+        && r.Height() <= paper.height() && r.Width() > 2 * m + 4 && r.Height() > 2 * m + 4
+        && r.right <= paper.width() && r.bottom <= paper.height()
+        && !(sizeField && unit == CMeasureInfo::Inch
+            && leadingDecimal(text, localeDecimalPoint()) < CMeasureInfo::kMinInchValue);
+    if (!accepted) {
+        ShowAreaGeometry(area);
+        refuse(view);
+        return;
+    }
+    document.SetCurrentPaperRect(type, r);
+    if (photo) {
+        const CRect after = document.GetCurrentPaperRect(type);
+        if (after.Width() != before.Width() || after.Height() != before.Height())
+            document.CopyOuterSizeToGroup(0);
+        fitGuides(view);
+    }
+    ShowAreaGeometry(area);
+    redraw(document);
+}
+
+void CMainFrame::onRotationChanged(int index)
+{
+    if (m_filling || index < 0)
+        return;
+    applyPendingEdit();
+    CMosellEditorView *view = GetActiveView();
+    CObjectArea *area = view ? view->GetSelectedArea() : nullptr;
+    if (!area)
+        return;
+    CMosellEditorDoc &document = view->GetDocument();
+    document.SetCurrentRotation(view->GetSelectedType(), index);
+    if (view->GetSelectedType() == CObjectArea::kTypeImage) {
+        document.CopySizeToGroup(0);
+        fitGuides(*view);
+    }
+    ShowAreaGeometry(area);
+    redraw(document);
+}
+
+void CMainFrame::onDeleteArea()
+{
+    applyPendingEdit();
+    if (CMosellEditorView *view = GetActiveView())
+        view->DeleteSelection();
+}
+
+void CMainFrame::applyGuide(bool headLine, CMosellEditorView &view)
+{
+    CObjectArea *area = view.GetSelectedArea();
+    if (!area || area->GetType() != CObjectArea::kTypeImage)
+        return;
+    CMosellEditorDoc &document = view.GetDocument();
+    QLineEdit *edit = headLine ? m_photoBar->headLineEdit() : m_photoBar->faceSizeEdit();
+    const QString text = edit->text();
+    if (!text.isEmpty()) {
+        int v = CMeasureInfo::TextToPixel(text, GetUnit(), dpiOf(document), false);
+        // The guides share the outer rectangle's height (its width when turned
+        // a quarter): the other one makes room.
+        const CRect outer = document.GetCurrentPaperRect(CObjectArea::kTypeImage);
+        const int rotation = document.GetCurrentRotation(CObjectArea::kTypeImage);
+        const int e = (rotation == 1 || rotation == 3) ? outer.Width() : outer.Height();
+        int other = headLine ? document.GetFaceSize() : document.GetHeadLine();
+        if (v + other > e) {
+            v = std::min(v, e);
+            other = e - v;
+        }
+        document.SetHeadLine(headLine ? v : other);
+        document.SetFaceSize(headLine ? other : v);
+        document.CopyGuidesToGroup(0);
+        redraw(document);
+    }
+    FillingGuard guard(*this);
+    showGuides(area);
+}
+
+void CMainFrame::onPhotoTypeClicked()
+{
+    if (m_filling)
+        return;
+    applyPendingEdit();
+    CMosellEditorView *view = GetActiveView();
+    CObjectArea *area = view ? view->GetSelectedArea() : nullptr;
+    if (!area || area->GetType() != CObjectArea::kTypeImage)
+        return;
+    CMosellEditorDoc &document = view->GetDocument();
+    const bool portrait = m_photoBar->portraitButton()->isChecked();
+    const bool idPhoto = m_photoBar->idPhotoButton()->isChecked();
+    if (portrait && !idPhoto)
+        document.SetPhotoType(CImageArea::kPortrait);
+    else if (idPhoto && !portrait)
+        document.SetPhotoType(CImageArea::kIdPhoto);
+    {
+        FillingGuard guard(*this);
+        showGuides(area);
+    }
+    document.CopyPhotoTypeToGroup(0);
+    redraw(document);
+}
+
+void CMainFrame::applyCaption(int type, QLineEdit *field, CMosellEditorView &view)
+{
+    CObjectArea *area = view.GetSelectedArea();
+    if (!area || area->GetType() != type)
+        return;
+    CMosellEditorDoc &document = view.GetDocument();
+    // The template file keeps no blanks around a value.
+    const QString text = field->text().trimmed();
+    if (!isEmptyCaption(text)) {
+        document.SetCurrentCaption(type, text);
+        document.JoinGroup();
+        redraw(document);
+    }
+    FillingGuard guard(*this);
+    field->setText(area->GetCaption());
+}
+
+void CMainFrame::applyMargin(CMosellEditorView &view)
+{
+    CMosellEditorDoc &document = view.GetDocument();
+    const int dpi = dpiOf(document);
+    CLimitedEdit *edit = m_templateBar->marginEdit();
+    const QString text = edit->text();
+    const auto refill = [&] {
+        FillingGuard guard(*this);
+        edit->setText(CMeasureInfo::PixelToMarginText(document.GetCutMargin(), dpi));
+    };
+    if (text.isEmpty()) {
+        refill();
+        return;
+    }
+    if (leadingDecimal(text, localeDecimalPoint()) > kMarginLimitMm) {
+        refill();
+        refuse(view);
+        return;
+    }
+    const int margin = CMeasureInfo::MarginTextToPixel(text, dpi, true);
+    fitPhotosToMargin(document, margin);
+    document.SetCutMargin(margin);
+    refill();
+    if (CObjectArea *area = view.GetSelectedArea();
+        area && area->GetType() == CObjectArea::kTypeImage) {
+        ShowAreaGeometry(area);
+        FillingGuard guard(*this);
+        showGuides(area);
+    }
+    redraw(document);
+}
+
+void CMainFrame::fitPhotosToMargin(CMosellEditorDoc &document, int margin)
+{
+    const QSize paper = document.GetPaperSize();
+    for (int i = 0; i < document.GetAreaCount(CObjectArea::kTypeImage); ++i) {
+        auto *photo = static_cast<CImageArea *>(document.GetArea(CObjectArea::kTypeImage, i));
+        CRect viewport = photo->GetViewport();
+        if (viewport.Width() + 2 * margin > paper.width()) {
+            viewport.left = margin;
+            viewport.right = paper.width() - margin;
+        }
+        if (viewport.Height() + 2 * margin > paper.height()) {
+            viewport.top = margin;
+            viewport.bottom = paper.height() - margin;
+        }
+        CRect outer = viewport;
+        outer.InflateRect(margin, margin);
+        if (outer.left < 0)
+            outer.MoveToX(0);
+        if (outer.right > paper.width())
+            outer.OffsetRect(paper.width() - outer.right, 0);
+        if (outer.top < 0)
+            outer.MoveToY(0);
+        if (outer.bottom > paper.height())
+            outer.OffsetRect(0, paper.height() - outer.bottom);
+        viewport = outer;
+        viewport.DeflateRect(margin, margin);
+        photo->SetViewport(viewport.left, viewport.top, viewport.right, viewport.bottom);
+        photo->SetBoundary(margin);
+        photo->SetPaperRect(outer.left, outer.top, outer.right, outer.bottom);
+        document.sheet().updateTrackerRect(*photo);
+        if (photo->GetPhotoType() == CImageArea::kIdPhoto)
+            photo->FitGuides();
+    }
+}
+
+void CMainFrame::onMarginStep(int steps)
+{
+    applyPendingEdit();
+    CMosellEditorView *view = GetActiveView();
+    CLimitedEdit *edit = m_templateBar->marginEdit();
+    if (!view || edit->text().isEmpty())
+        return;
+    double mm = leadingDecimal(edit->text(), localeDecimalPoint());
+    if (steps > 0) {
+        mm += kMarginStepMm;
+        if (mm > kMarginLimitMm)
+            mm = CMeasureInfo::kMaxCutMarginMm;
+    } else {
+        mm = std::max(0.0, mm - kMarginStepMm);
+    }
+    {
+        FillingGuard guard(*this);
+        edit->setText(QString::asprintf("%1.1f", mm));
+    }
+    applyMargin(*view);
+}
+
+void CMainFrame::onTrimMarkClicked(bool checked)
+{
+    if (m_filling)
+        return;
+    applyPendingEdit();
+    if (CMosellEditorDoc *document = activeDocument()) {
+        document->SetTrimMark(checked);
+        redraw(*document);
+    }
+}
+
+void CMainFrame::onFileInfoClicked(bool checked)
+{
+    if (m_filling)
+        return;
+    applyPendingEdit();
+    if (CMosellEditorDoc *document = activeDocument()) {
+        document->SetFileInfo(checked);
+        redraw(*document);
+    }
+}
+
+void CMainFrame::onAutoThumbnailClicked(bool checked)
+{
+    if (m_filling)
+        return;
+    applyPendingEdit();
+    CMosellEditorDoc *document = activeDocument();
+    if (!document)
+        return;
+    document->SetAutoThumbnail(checked);
+    FillingGuard guard(*this);
+    QCheckBox *textBox = m_thumbnailBar->addTextBox();
+    if (!checked) {
+        textBox->setChecked(false);
+        document->SetThumbnailTextFlag(false);
+    }
+    textBox->setEnabled(checked);
+    m_thumbnailBar->textEdit()->setEnabled(textBox->isChecked());
+    RefreshThumbnail();
+}
+
+void CMainFrame::onThumbnailTextFlagClicked(bool checked)
+{
+    if (m_filling)
+        return;
+    applyPendingEdit();
+    CMosellEditorDoc *document = activeDocument();
+    if (!document)
+        return;
+    document->SetThumbnailTextFlag(checked);
+    m_thumbnailBar->textEdit()->setEnabled(checked);
+    RefreshThumbnail();
+}
+
+void CMainFrame::onThumbnailTextChanged()
+{
+    if (m_filling)
+        return;
+    if (CMosellEditorDoc *document = activeDocument()) {
+        document->SetThumbnailText(m_thumbnailBar->textEdit()->toPlainText());
+        redraw(*document);
+    }
+}
+
+void CMainFrame::onAddPassportPhoto()
+{
+    applyPendingEdit();
+    SetFreeSizeMode(false);
+    CMosellEditorView *view = GetActiveView();
+    if (!view)
+        return;
+    const std::optional<CIdPhotoPassportTemplate> size = m_dialogs.runPassportSize(this, GetUnit());
+    // The window may have gone while the dialog was open.
+    if (size && view == GetActiveView())
+        view->AddPassportPhoto(*size);
+}
+
+void CMainFrame::onAddText()
+{
+    applyPendingEdit();
+    SetFreeSizeMode(false);
+    if (CMosellEditorView *view = GetActiveView())
+        view->AddText();
+}
+
+void CMainFrame::onAddLogo()
+{
+    applyPendingEdit();
+    SetFreeSizeMode(false);
+    if (CMosellEditorView *view = GetActiveView())
+        view->AddLogo();
+}
+
+void CMainFrame::onOpenImageFile()
+{
+    applyPendingEdit();
+    CMosellEditorView *view = GetActiveView();
+    auto *logo = view ? dynamic_cast<CLogoArea *>(view->GetSelectedArea()) : nullptr;
+    if (!logo)
+        return;
+    CMosellEditorDoc &document = view->GetDocument();
+    const QString previous = logo->GetFileName();
+    const std::optional<QString> chosen = m_dialogs.chooseLogoFile(this, previous);
+    if (!chosen || chosen->isEmpty() || view != GetActiveView() || view->GetSelectedArea() != logo)
+        return;
+    const QString path = *chosen;
+    const QString name = QFileInfo(path).fileName();
+    // The logo is copied beside the template, where the thumbnail lies.
+    if (CMosellEditorDoc::IsThumbnailName(name, document.GetPathName())) {
+        m_prompter.warn(TessmarkStrings::text(TessmarkStrings::LogoIsThumbnailName)
+                            .replace(QStringLiteral("%s"), name));
+        return;
+    }
+    const int result = document.SetLogoFile(path);
+    if (result != LogoImageCheck::kAccepted) {
+        m_prompter.warn(TessmarkStrings::text(
+            LogoImageCheck::messageFor(result).value_or(TessmarkStrings::ImageOpenFailed)));
+        document.SetLogoFile(previous);
+    } else if (document.IsLogoNameTaken(path)) {
+        const QString question = TessmarkStrings::text(TessmarkStrings::LogoNameInUse)
+                                     .replace(QStringLiteral("%s"), name);
+        if (m_prompter.askYesNo(question) == Prompter::Answer::Yes)
+            document.ReplaceLogoFiles(path);
+        else
+            document.SetLogoFile(previous);
+    }
+    SetLogoFileName(logo->GetFileName());
+    redraw(document);
 }

@@ -18,6 +18,7 @@ class CTemplateInfoBar;
 class CTextBar;
 class CThumbnailBar;
 class Prompter;
+class QLineEdit;
 class QAction;
 class QComboBox;
 class QMdiArea;
@@ -83,6 +84,13 @@ public:
     void SetLogoFileName(const QString &name);
 
     bool isFilling() const { return m_filling; }
+    // A text field of the bars changed by the operator and not yet applied
+    // (the area, photo and text edited flags).
+    bool hasPendingEdit() const { return m_areaEdited || m_photoEdited || m_textEdited; }
+    // Applies the pending edit to the template of the view it was typed for,
+    // or drops it when that view is gone. Done when its field loses the
+    // focus, and before anything refills the bars, saves or closes.
+    void applyPendingEdit();
     // A control of the bars by its id; null for an unknown id.
     QWidget *control(int id) const;
     template <typename Control> Control *control(int id) const
@@ -117,6 +125,8 @@ signals:
 protected:
     // Exit: each modified template asks first; a Cancel keeps everything open.
     void closeEvent(QCloseEvent *event) override;
+    // Focus loss and Return of the watched fields; a closing document window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     class FillingGuard;
@@ -131,6 +141,38 @@ private:
     void onSubWindowActivated(QMdiSubWindow *window);
     void onUnitChanged(int unit);
     void onZoomChanged(int index);
+
+    // The edits and commands of the bars.
+    void connectBars();
+    // Marks the field's group edited when the operator changes its text.
+    void watchField(QLineEdit *field, bool CMainFrame::*edited);
+    void applyAreaField(int field, CMosellEditorView &view);
+    void applyGuide(bool headLine, CMosellEditorView &view);
+    void applyCaption(int type, QLineEdit *field, CMosellEditorView &view);
+    void applyMargin(CMosellEditorView &view);
+    void onRotationChanged(int index);
+    void onPhotoTypeClicked();
+    void onMarginStep(int steps);
+    void onTrimMarkClicked(bool checked);
+    void onFileInfoClicked(bool checked);
+    void onAutoThumbnailClicked(bool checked);
+    void onThumbnailTextFlagClicked(bool checked);
+    void onThumbnailTextChanged();
+    void onAddPassportPhoto();
+    void onAddText();
+    void onAddLogo();
+    void onOpenImageFile();
+    void onDeleteArea();
+    // Refused input: the message, and the click that took the focus away
+    // from the field does not act on the sheet.
+    void refuse(CMosellEditorView &view);
+    // An ID photo's guides fitted to its new size, copied to its group and shown.
+    void fitGuides(CMosellEditorView &view);
+    // Every photo of the template fitted to a new cut margin (pixels).
+    void fitPhotosToMargin(CMosellEditorDoc &document, int margin);
+    // The view's template redrawn and the preview refreshed.
+    void redraw(CMosellEditorDoc &document);
+    static int dpiOf(const CMosellEditorDoc &document);
 
     CMosellEditorDoc *activeDocument() const;
     // The active printer's resolution, 0 without a document.
@@ -178,4 +220,11 @@ private:
     // The document window whose view the bars show.
     QPointer<CChildFrame> m_activeChild;
     bool m_filling = false;
+    bool m_areaEdited = false;
+    bool m_photoEdited = false;
+    bool m_textEdited = false;
+    // The field changed last and the view that was active then: the edit
+    // goes to that view's template even when another one became active.
+    QPointer<QLineEdit> m_editedField;
+    QPointer<CMosellEditorView> m_editedView;
 };

@@ -11,21 +11,27 @@
 #include "templatedialogs.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace frametest {
 
-// Answers nothing: the frame's tests do not reach its dialogs, and an
-// unexpected dialog is a cancel.
+// Answers nothing unless a test queued an answer: an unexpected dialog is a
+// cancel.
 class ScriptedDialogs : public TemplateDialogs
 {
 public:
     int calls = 0;
+    // Answers of the passport-size list and the logo chooser, used once each.
+    std::optional<CIdPhotoPassportTemplate> passport;
+    QStringList logoFiles;
+    QStringList logoStarts; // the current file each logo chooser started from
 
     std::optional<NewSheet> runNew(QWidget *, int) override { return none<NewSheet>(); }
     std::optional<QString> runOpen(QWidget *) override { return none<QString>(); }
@@ -35,11 +41,16 @@ public:
     }
     std::optional<CIdPhotoPassportTemplate> runPassportSize(QWidget *, int) override
     {
-        return none<CIdPhotoPassportTemplate>();
+        ++calls;
+        return std::exchange(passport, std::nullopt);
     }
-    std::optional<QString> chooseLogoFile(QWidget *, const QString &) override
+    std::optional<QString> chooseLogoFile(QWidget *, const QString &current) override
     {
-        return none<QString>();
+        ++calls;
+        logoStarts.append(current);
+        if (logoFiles.isEmpty())
+            return std::nullopt;
+        return logoFiles.takeFirst();
     }
     void runAbout(QWidget *) override { ++calls; }
 
