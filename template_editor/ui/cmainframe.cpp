@@ -1165,6 +1165,8 @@ void CMainFrame::onTrimMarkClicked(bool checked)
     applyPendingEdit();
     if (CMosellEditorDoc *document = activeDocument()) {
         document->SetTrimMark(checked);
+        // The flag is written into the template: closing must ask to save it.
+        document->SetModifiedFlag(true);
         redraw(*document);
     }
 }

@@ -539,8 +539,10 @@ TEST_F(BarEditTest, MarginArrowsStepHalfMillimetresUpToTwo)
 TEST_F(BarEditTest, TrimMarksAndFileInformationFollowTheirBoxes)
 {
     control<QCheckBox>(kTrimMark)->click();
-    control<QCheckBox>(kFileInfo)->click();
     EXPECT_TRUE(doc->GetTrimMark());
+    // Written into the template, so a close asks before it is lost.
+    EXPECT_TRUE(doc->IsModified());
+    control<QCheckBox>(kFileInfo)->click();
     EXPECT_TRUE(doc->GetFileInfo());
     control<QCheckBox>(kTrimMark)->click();
     EXPECT_FALSE(doc->GetTrimMark());
