@@ -310,7 +310,7 @@ void CMosellEditorView::mouseMoveEvent(QMouseEvent *event)
     }
     if (CObjectArea *area = trackedArea()) {
         area->trackMove(point);
-        m_frame.ShowAreaGeometry(area);
+        showDraggedGeometry(*area);
         viewport()->update();
         return;
     }
@@ -337,6 +337,43 @@ void CMosellEditorView::mouseReleaseEvent(QMouseEvent *event)
         const bool changed = area->trackEnd(point);
         finishTracking(changed);
         viewport()->update();
+    }
+}
+
+namespace {
+
+// A copy of the dragged area whose paper rectangle follows its tracker, for
+// the bars; the area itself takes the change when the drag ends.
+template <typename Area>
+void showPreview(EditorFrame &frame, const Area &area, const CMosellEditorDoc &document)
+{
+    Area preview(area);
+    const QPoint origin = document.GetOrigin();
+    const QSize paper = document.GetPaperSize();
+    preview.UpdatePaperRect(
+        origin.x(), origin.y(), document.GetScale(), paper.width(), paper.height());
+    frame.ShowAreaGeometry(&preview);
+}
+
+} // namespace
+
+void CMosellEditorView::showDraggedGeometry(const CObjectArea &area)
+{
+    switch (area.GetType()) {
+    case CObjectArea::kTypeImage:
+        showPreview(m_frame, static_cast<const CImageArea &>(area), m_document);
+        break;
+    case CObjectArea::kTypeLogo:
+        showPreview(m_frame, static_cast<const CLogoArea &>(area), m_document);
+        break;
+    case CObjectArea::kTypeEditableText:
+        showPreview(m_frame, static_cast<const CEditableTextArea &>(area), m_document);
+        break;
+    case CObjectArea::kTypeText:
+        showPreview(m_frame, static_cast<const CTextArea &>(area), m_document);
+        break;
+    default:
+        break;
     }
 }
 

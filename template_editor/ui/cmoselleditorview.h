@@ -94,6 +94,8 @@ private:
     void addFreeSizePhoto(const CRect &drawn);
     // The area being dragged while it is still on the sheet and tracking.
     CObjectArea *trackedArea();
+    // The bars show where the dragged area would go.
+    void showDraggedGeometry(const CObjectArea &area);
     void finishTracking(bool changed);
     void cancelTracking();
     void scrollIntoView(const CRect &paperRect);

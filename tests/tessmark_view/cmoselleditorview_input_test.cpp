@@ -81,11 +81,13 @@ TEST_F(ViewInputTest, DragStopsAtThePaperEdge)
 {
     CImageArea *photo = addPhoto(kPhoto);
     doc->SetModifiedFlag(false);
-    drag(centreOf(kPhoto), centreOf(kPhoto) - QPoint(1000, 0));
+    drag(centreOf(kPhoto), centreOf(kPhoto) - QPoint(600, 0));
     EXPECT_EQ(photo->GetPaperRect(), (CRect { 0, 300, 400, 800 }));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(frame.geometry.isEmpty());
     EXPECT_EQ(frame.shown.last(), photo);
+    // The bars followed the drag: half way, then at the edge.
+    const QList<CRect> shown { { 100, 300, 500, 800 }, { 0, 300, 400, 800 } };
+    EXPECT_EQ(frame.geometry, shown);
 }
 
 TEST_F(ViewInputTest, ResizeStopsAtTheMinimumSide)

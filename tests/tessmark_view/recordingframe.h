@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cobjectarea.h"
 #include "editorframe.h"
 
 #include <QList>
@@ -13,7 +14,11 @@ class RecordingFrame : public EditorFrame
 {
 public:
     void ShowSelection(const CObjectArea *area) override { shown.append(area); }
-    void ShowAreaGeometry(const CObjectArea *area) override { geometry.append(area); }
+    // The area may be a copy that lives only during the call.
+    void ShowAreaGeometry(const CObjectArea *area) override
+    {
+        geometry.append(area ? area->GetPaperRect() : CRect {});
+    }
     void SetZoomRatio(double ratio) override { zoom.append(ratio); }
     void SetThumbnailText(const QString &text) override { thumbnailTexts.append(text); }
     void RefreshThumbnail() override { ++thumbnailRefreshes; }
@@ -30,7 +35,7 @@ public:
     }
 
     QList<const CObjectArea *> shown;
-    QList<const CObjectArea *> geometry;
+    QList<CRect> geometry; // paper rectangles shown
     QList<double> zoom;
     QStringList thumbnailTexts;
     int thumbnailRefreshes = 0;
