@@ -157,6 +157,52 @@ TEST_F(EditorViewTest, GuidesOnlyOnTheSelectedIdPhoto)
     EXPECT_EQ(countColour(view->renderClient(), yellow, around), 0);
 }
 
+struct TurnedPhotoCase
+{
+    int rotation;
+    QPoint headLine; // paper points on the guides of the square photo
+    QPoint chinLine;
+    QPoint captionCorner; // the corner of the printed bottom-right
+};
+
+class TurnedPhotoTest : public EditorViewTest, public ::testing::WithParamInterface<TurnedPhotoCase>
+{
+};
+
+// A square photo (400, 300, 800, 700) with head line 50 and face 150: the
+// guides and the white caption follow the printed top edge.
+TEST_P(TurnedPhotoTest, GuidesAndCaptionFollowThePrintedTop)
+{
+    const TurnedPhotoCase &c = GetParam();
+    newSheet(1.0);
+    CImageArea *photo = addPhoto({ 400, 300, 800, 700 });
+    photo->SetHeadLine(50);
+    photo->SetFaceSize(150);
+    photo->SetRotation(c.rotation);
+    showView({ 2000, 1400 });
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, toView(600, 500));
+    ASSERT_TRUE(photo->isSelected());
+    const QImage image = view->renderClient();
+    EXPECT_EQ(pixel(image, toView(c.headLine.x(), c.headLine.y())), SheetPainter::kGuideColor);
+    EXPECT_EQ(pixel(image, toView(c.chinLine.x(), c.chinLine.y())), SheetPainter::kGuideColor);
+    const QColor white(255, 255, 255);
+    for (const QPoint corner :
+        { QPoint(400, 300), QPoint(680, 300), QPoint(400, 580), QPoint(680, 580) }) {
+        const QRect box(toView(corner.x(), corner.y()), QSize(120, 120));
+        const int ink = countColour(image, white, box);
+        if (corner == c.captionCorner)
+            EXPECT_GT(ink, 200) << corner.x() << "," << corner.y();
+        else
+            EXPECT_EQ(ink, 0) << corner.x() << "," << corner.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotations, TurnedPhotoTest,
+    ::testing::Values(TurnedPhotoCase { 0, { 450, 350 }, { 450, 500 }, { 680, 580 } },
+        TurnedPhotoCase { 1, { 750, 350 }, { 600, 350 }, { 400, 580 } },
+        TurnedPhotoCase { 2, { 450, 650 }, { 450, 500 }, { 400, 300 } },
+        TurnedPhotoCase { 3, { 450, 350 }, { 600, 350 }, { 680, 300 } }));
+
 TEST_F(EditorViewTest, FileInformationHatchedOnlyWhileShown)
 {
     newSheet(1.0);
