@@ -165,6 +165,11 @@ struct TurnedPhotoCase
     QPoint captionCorner; // the corner of the printed bottom-right
 };
 
+std::ostream &operator<<(std::ostream &out, const TurnedPhotoCase &c)
+{
+    return out << "rotation " << c.rotation;
+}
+
 class TurnedPhotoTest : public EditorViewTest, public ::testing::WithParamInterface<TurnedPhotoCase>
 {
 };
@@ -221,6 +226,11 @@ struct LogoTurnCase
     QPoint redAt; // in the 200 x 200 area: where the image's left half lands
     QPoint blueAt;
 };
+
+std::ostream &operator<<(std::ostream &out, const LogoTurnCase &c)
+{
+    return out << "rotation " << c.rotation;
+}
 
 class LogoTurnTest : public EditorViewTest, public ::testing::WithParamInterface<LogoTurnCase>
 {
