@@ -1,0 +1,247 @@
+#include "clitestutil.h"
+
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace clifixture;
+
+const QString kTemplates = QStringLiteral("Lumo40/IDPhoto/none/4x6/");
+const QString kPixelFolder = QStringLiteral("/1844x1240/");
+
+QString templatePath(const QString &save, const QString &name)
+{
+    return save + u'/' + kTemplates + name + kPixelFolder + name + QStringLiteral(".ini");
+}
+
+// A copy of the template "Good" under another name, its text changed by edit.
+void copyTemplate(const QString &save, const QString &name,
+    const std::function<void(QByteArray &)> &edit = {}, bool thumbnail = true)
+{
+    QByteArray text = testfiles::readBytes(templatePath(save, QStringLiteral("Good")));
+    text.replace("name=Good", "name=" + name.toLatin1());
+    if (edit)
+        edit(text);
+    const QString path = templatePath(save, name);
+    ASSERT_TRUE(testfiles::writeBytes(path, text));
+    if (thumbnail) {
+        ASSERT_TRUE(QFile::copy(templatePath(save, QStringLiteral("Good")).replace(".ini", ".bmp"),
+            QString(path).replace(".ini", ".bmp")));
+    }
+}
+
+QByteArray packageText(int sections, const QByteArray &layout, const QByteArray &location)
+{
+    QByteArray text;
+    for (int i = 1; i <= sections; ++i)
+        text += "[print" + QByteArray::number(i) + "]\r\nlayout=" + layout
+            + "\r\nlocation=" + location + "\r\n";
+    return text;
+}
+
+// A save folder with one good template and package and one fault of each kind.
+class CliCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_save.isValid());
+        const QString save = m_save.path();
+        const CliRun made = runCli(QStringList { "new-template" } + workspaceArguments(save)
+            + QStringList { "--paper", kPaper, "--name", "Good", "--passport", "35 x 45 mm" });
+        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+
+        copyTemplate(save, "NoPhoto", [](QByteArray &t) {
+            // The first photo turned into an editable text, its copies dropped.
+            t.replace("object=8", "object=1");
+            t.replace("type=1700", "type=1800\r\nline1=Hello");
+        });
+        copyTemplate(save, "Overlap", [](QByteArray &t) {
+            // The second photo moved onto the first.
+            const QByteArray key = "viewport=";
+            const qsizetype first = t.indexOf(key);
+            const QByteArray place = t.mid(first, t.indexOf('\r', first) - first);
+            const qsizetype second = t.indexOf(key, t.indexOf("[o1]"));
+            t.replace(second, t.indexOf('\r', second) - second, place);
+        });
+        copyTemplate(save, "TooMany", [](QByteArray &t) { t.replace("object=8", "object=51"); });
+        copyTemplate(save, "Logo", [](QByteArray &t) {
+            t.replace("object=8", "object=9");
+            t.chop(1); // the closing NUL
+            t += "[o8]\r\ntype=1900\r\nviewport=1600,1000,100,100\r\nrot=0\r\nfilename=brand.jpg"
+                 "\r\n\r\n";
+            t += '\0';
+        });
+        copyTemplate(save, "NoThumb", {}, false);
+        copyTemplate(save, "Ribbon", [](QByteArray &t) { t.replace("ribbon=2", "ribbon=9"); });
+
+        const QString packages = save + QStringLiteral("/Lumo40/PackagePrint/4x6/");
+        testfiles::writeBytes(packages + "Good.txt",
+            packageText(1, "Full bleed", "printer")
+                + packageText(1, "Good", "sd").replace("print1", "print2"));
+        testfiles::writeBytes(packages + "NotListed.txt", packageText(1, "8 up", "printer"));
+        testfiles::writeBytes(packages + "NoCustom.txt", packageText(1, "Gone", "sd"));
+        testfiles::writeBytes(packages + "Hundred.txt", packageText(100, "Border", "printer"));
+    }
+
+    QStringList checkArguments() const
+    {
+        return { "check", "--cfg", QStringLiteral(SUITE_SAMPLE_CONFIG), "--prt", kPrinter,
+            m_save.path() };
+    }
+
+    QTemporaryDir m_save;
+};
+
+TEST_F(CliCheck, FindsOneFaultOfEachKindAsJson)
+{
+    const CliRun run = runCli(checkArguments() + QStringList { "--json" });
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    EXPECT_EQ(document.value("templates").toInt(), 7);
+    EXPECT_EQ(document.value("packages").toInt(), 4);
+
+    QMap<QString, QStringList> problems; // file name -> problem and message
+    for (const QJsonValue &value : document.value("problems").toArray()) {
+        const QJsonObject p = value.toObject();
+        problems[QFileInfo(p.value("path").toString()).fileName()].append(
+            p.value("problem").toString() + " | " + p.value("message").toString());
+    }
+    const QMap<QString, QString> expected {
+        { "NoPhoto.ini", "no photo area | Failed to save. There is no photo area." },
+        { "Overlap.ini",
+            "photo \"A\" overlaps another photo | Failed to save. Areas are overlapped." },
+        { "TooMany.ini",
+            "51 areas, more than the 50 a sheet holds | Failed to open the file. Invalid format." },
+        { "Logo.ini", "brand.jpg\" is missing | " },
+        { "NoThumb.ini",
+            "thumbnail \"NoThumb.bmp\" is missing or not the 160 x 120 bitmap of 57658 bytes" },
+        { "Ribbon.ini",
+            "ribbon 9 is no paper of printer \"Varnholt Lumo 40\" | Failed to open the file." },
+        { "NotListed.txt", "item 1: pre-installed template \"8 up\" is not listed for paper 4x6" },
+        { "NoCustom.txt", "item 1: custom template \"Gone\" is missing" },
+        { "Hundred.txt",
+            "1 section(s) not read: beyond print99, after a gap or of an unknown name "
+            "or location | 1 section(s) of this package file could not be read." },
+    };
+    EXPECT_EQ(problems.keys(), expected.keys());
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        ASSERT_EQ(problems.value(it.key()).size(), 1) << it.key().toStdString();
+        EXPECT_TRUE(problems.value(it.key()).first().contains(it.value()))
+            << problems.value(it.key()).first().toStdString();
+    }
+}
+
+TEST_F(CliCheck, PrintsOneLinePerProblemAndChecksNamedFiles)
+{
+    const CliRun run = runCli(checkArguments());
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 9) << run.err.toStdString();
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.startsWith(m_save.path())) << line.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(QLatin1String("7 template(s) and 4 package(s) checked, 9 problem(s)")));
+
+    // The good files alone pass, without a configuration as well.
+    const QString good = templatePath(m_save.path(), "Good");
+    const QString package = m_save.filePath("Lumo40/PackagePrint/4x6/Good.txt");
+    EXPECT_EQ(runCli({ "check", good, package }).exitCode, 0);
+    const CliRun named = runCli(checkArguments().mid(0, 5) + QStringList { good, package });
+    EXPECT_EQ(named.exitCode, 0) << named.err.toStdString();
+}
+
+TEST(CliCheckWalk, ReportsProgressOnLargeFolders)
+{
+    QTemporaryDir save;
+    ASSERT_TRUE(save.isValid());
+    ASSERT_EQ(runCli(QStringList { "new-template" } + workspaceArguments(save.path())
+                  + QStringList { "--paper", kPaper, "--name", "Good", "--passport", "35 x 45 mm" })
+                  .exitCode,
+        0);
+    // Copies without thumbnails: a finding each, which does not matter here.
+    const QByteArray text = testfiles::readBytes(templatePath(save.path(), "Good"));
+    constexpr int kCopies = 600;
+    for (int i = 0; i < kCopies; ++i) {
+        const QByteArray name = "T" + QByteArray::number(i);
+        QByteArray copy = text;
+        copy.replace("name=Good", "name=" + name);
+        ASSERT_TRUE(testfiles::writeBytes(templatePath(save.path(), name), copy));
+    }
+    const CliRun small = runCli({ "check", save.filePath("Lumo40/IDPhoto/none/4x6/Good") });
+    EXPECT_EQ(small.exitCode, 0) << small.err.toStdString();
+    EXPECT_FALSE(small.err.contains(QLatin1String("files checked")));
+
+    const CliRun large = runCli({ "check", "--json", save.path() });
+    EXPECT_EQ(large.exitCode, 1);
+    const QStringList progress = large.err.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(progress,
+        QStringList({ "check: 250 of 601 files checked", "check: 500 of 601 files checked" }));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(large.out.toUtf8()).object().value("problems").toArray().size(),
+        kCopies);
+}
+
+// Ctrl+C is taken between two files: the walk waits on a named pipe given
+// first, the signal comes while it reads it, and the next file is not checked.
+TEST(CliCheckWalk, CtrlCEndsTheWalkBetweenFiles)
+{
+    QTemporaryDir save;
+    ASSERT_TRUE(save.isValid());
+    ASSERT_EQ(runCli(QStringList { "new-template" } + workspaceArguments(save.path())
+                  + QStringList { "--paper", kPaper, "--name", "Good", "--passport", "35 x 45 mm" })
+                  .exitCode,
+        0);
+    const QByteArray pipe = save.filePath("Slow.ini").toLocal8Bit();
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+
+    QProcess process;
+    process.start(QStringLiteral(KAVELO_CLI_PROGRAM),
+        { "check", "--json", QString::fromLocal8Bit(pipe), save.filePath("Lumo40") });
+    ASSERT_TRUE(process.waitForStarted(10000));
+    // The writer's end opens once the check has opened the pipe for reading.
+    int writer = -1;
+    for (int tries = 0; writer < 0 && tries < 600 && process.state() == QProcess::Running;
+         ++tries) {
+        writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer < 0)
+            QThread::msleep(50);
+    }
+    ASSERT_GE(writer, 0) << "the check never opened the pipe";
+    ::kill(pid_t(process.processId()), SIGINT);
+    QThread::msleep(100);
+    ::close(writer);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        FAIL() << "the check did not end after Ctrl+C";
+    }
+    const QByteArray err = process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130) << err.toStdString();
+    EXPECT_TRUE(err.contains("check: interrupted after 1 of 2 files")) << err.toStdString();
+    const QJsonObject document = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    EXPECT_FALSE(document.value("complete").toBool(true));
+    EXPECT_EQ(document.value("templates").toInt(), 1);
+}
+
+} // namespace
