@@ -161,8 +161,9 @@ TEST_P(DeleteKeyTest, DeletesOnlyPhotosLogosAndTexts)
     const bool removed = c.type != CObjectArea::kTypeText;
     EXPECT_EQ(view->HasSelection(), !removed);
     EXPECT_EQ(frame.shown.size(), told + (removed ? 1 : 0));
-    if (removed)
+    if (removed) {
         EXPECT_EQ(frame.shown.last(), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DeleteKeyTest,
@@ -391,8 +392,9 @@ TEST_P(UpdateHintTest, HintTellsTheFrame)
     frame.shown.clear();
     doc->UpdateAllViews(c.hint);
     EXPECT_EQ(frame.shown.size(), c.tellsSelection ? 1 : 0);
-    if (c.tellsSelection)
+    if (c.tellsSelection) {
         EXPECT_EQ(frame.shown.last(), doc->GetArea(CObjectArea::kTypeEditableText, 0));
+    }
     const QList<bool> bar = c.refreshesThumbnailBar ? QList<bool> { true } : QList<bool> {};
     EXPECT_EQ(frame.thumbnailBar, bar);
     using Pair = std::pair<bool, bool>;

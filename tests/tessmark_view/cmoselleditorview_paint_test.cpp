@@ -195,10 +195,11 @@ TEST_P(TurnedPhotoTest, GuidesAndCaptionFollowThePrintedTop)
         { QPoint(400, 300), QPoint(680, 300), QPoint(400, 580), QPoint(680, 580) }) {
         const QRect box(toView(corner.x(), corner.y()), QSize(120, 120));
         const int ink = countColour(image, white, box);
-        if (corner == c.captionCorner)
+        if (corner == c.captionCorner) {
             EXPECT_GT(ink, 200) << corner.x() << "," << corner.y();
-        else
+        } else {
             EXPECT_EQ(ink, 0) << corner.x() << "," << corner.y();
+        }
     }
 }
 
