@@ -73,8 +73,8 @@ QJsonObject areaJson(const CObjectArea &area, int dpi)
         break;
     }
     case CObjectArea::kTypeLogo:
-        entry.insert(QStringLiteral("file"),
-            QFileInfo(static_cast<const CLogoArea &>(area).GetFileName()).fileName());
+        // The file name as the template names it; a missing file empties the area's own.
+        entry.insert(QStringLiteral("file"), area.GetCaption());
         break;
     default:
         entry.insert(QStringLiteral("text"), area.GetCaption());
@@ -205,7 +205,7 @@ void printPackage(const QJsonObject &d)
 {
     CliOutput::out(QStringLiteral("package    %1").arg(d.value(QLatin1String("name")).toString()));
     CliOutput::out(
-        QStringLiteral("paper      %1").arg(d.value(QLatin1String("paperFolder")).toString()));
+        QStringLiteral("folder     %1").arg(d.value(QLatin1String("paperFolder")).toString()));
     const QJsonArray items = d.value(QLatin1String("items")).toArray();
     CliOutput::out(QStringLiteral("items      %1").arg(items.size()));
     int n = 0;
