@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# Tessmark's bars in a virtual X server, used as an operator does: New makes a
+# one-photo template, "Add Logo" and "Open image file" give it a logo, "Add
+# Text" and the text field an editable text, the area bar's width field a new
+# photo width, and Ctrl+S (the focus still in that field) saves. The saved
+# template must equal the file worked out by hand, its logo copy the chosen
+# logo, and its thumbnail the 160 x 120 bitmap's size.
+#   tessmark_edit.sh <Tessmark program> <config.xml> <CardEdited.ini> [screenshot-prefix]
+set -u
+
+fail() {
+    echo "FAIL: $*"
+    [ -n "${TESSMARK_EDIT_DEBUG:-}" ] && import -window root "$TESSMARK_EDIT_DEBUG"
+    exit 1
+}
+
+# Waits for a window with exactly this title and gives it the keyboard (there
+# is no window manager to do so).
+window() {
+    local id="" _
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            xdotool windowfocus "$id" 2>/dev/null
+            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && break
+        fi
+        sleep 0.2
+    done
+    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] \
+        || fail "no window titled \"$1\" took the keyboard"
+    sleep 0.3
+    WINDOW=$id
+}
+
+# The narrowest visible window with this title: a message over the main window.
+message() {
+    local id width best="" narrowest=100000 _
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+            width=$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')
+            if [ -n "$width" ] && [ "$width" -lt "$narrowest" ]; then
+                narrowest=$width
+                best=$id
+            fi
+        done
+        [ "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l)" -ge 2 ] && break
+        best=""
+        narrowest=100000
+        sleep 0.2
+    done
+    [ -n "$best" ] || fail "no message titled \"$1\" appeared over the window"
+    MESSAGE=$best
+}
+
+closed() {
+    local _
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    fail "the window \"$1\" did not close"
+}
+
+# Waits up to 10 s (or that many fifths of a second) for the process to end;
+# its exit code in ENDED.
+ended() {
+    local _
+    for _ in $(seq "${2:-50}"); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$1" 2>/dev/null && return 1
+    wait "$1"
+    ENDED=$?
+}
+
+keys() {
+    xdotool key --delay 200 "$@"
+    sleep 0.3
+}
+
+shot() {
+    [ -n "$screenshots" ] && import -window root "$screenshots-$1.png"
+}
+
+
+# A click at a point of the main window. On the 1024 x 768 screen the frame
+# lays its bars out the same way every time: area and photo bars in the
+# first column right of the documents, logo and text bars in a second one.
+click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.5
+}
+
+# Replaces the text of the field that has the focus.
+retype() {
+    xdotool key End shift+Home BackSpace
+    xdotool type --delay 60 "$1"
+    sleep 0.3
+}
+
+if [ "${1:-}" = "--inside" ]; then
+    tessmark=$2
+    work=$3
+    screenshots=$4
+    "$tessmark" "/prtVarnholt Lumo 40" "/save$work/save/" "/cfg$work/config.xml" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
+    window Tessmark
+    shot started
+
+    # New: the 4x6 paper, name "Card", the first ID-photo size (35 x 45 mm),
+    # one photo.
+    keys ctrl+n
+    window New
+    keys Down Down Tab
+    xdotool type --delay 60 Card
+    keys Tab Tab Down
+    xdotool mousemove --sync --window "$WINDOW" 647 275 click 1
+    sleep 0.3
+    retype 1
+    shot new
+    xdotool mousemove --sync --window "$WINDOW" 629 316 click 1
+    closed New
+    window 'Card - Tessmark'
+
+    # A logo, its image chosen in the file dialog.
+    click 866 103 # Add Logo
+    click 968 103 # Open image file
+    window 'Open.*'
+    xdotool type --delay 30 "$work/brand.jpg"
+    keys Return
+    closed 'Open.*'
+    window 'Card - Tessmark'
+    shot logo
+
+    # Nothing selected (a click on the empty sheet), then an editable text.
+    click 100 150
+    click 865 491 # Add Text
+    click 921 519 # the text field
+    retype 'Studio Nord'
+    # The click on the photo applies the text and selects the photo.
+    click 200 300
+    shot text
+
+    # The photo's width, 40 mm, then Ctrl+S with the focus still in the field.
+    click 665 153
+    retype 40
+    keys ctrl+s
+    sleep 1
+    shot saved
+    xdotool search --onlyvisible --name '^Tessmark$' >/dev/null 2>&1 \
+        && fail "the save showed a message"
+    echo "saved"
+    exit 0
+fi
+
+tessmark=$1
+config=$2
+expected=$3
+screenshots=${4:-}
+for tool in xvfb-run xdotool import convert cmp; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$config" "$work/config.xml"
+mkdir -p "$work/save" "$work/runtime" "$work/home"
+chmod 700 "$work/runtime"
+convert -size 64x48 xc:red "$work/brand.jpg"
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "$0")/asan-xcb.supp"
+fi
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
+timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$tessmark" "$work" \
+    "$screenshots" || exit 1
+
+folder="$work/save/Lumo40/IDPhoto/none/4x6/Card/1844x1240"
+[ -f "$folder/Card.ini" ] || {
+    find "$work/save" -type f
+    echo "FAIL: no template Card.ini was saved"
+    exit 1
+}
+if ! cmp "$folder/Card.ini" "$expected"; then
+    diff <(tr '\r\0' '~@' < "$expected") <(tr '\r\0' '~@' < "$folder/Card.ini")
+    echo "FAIL: the saved template differs from $expected"
+    exit 1
+fi
+cmp "$folder/brand.jpg" "$work/brand.jpg" || {
+    echo "FAIL: the logo copy differs from the chosen logo"
+    exit 1
+}
+[ "$(stat -c %s "$folder/Card.bmp")" = 57658 ] || {
+    echo "FAIL: the thumbnail is not a 160 x 120 bitmap"
+    exit 1
+}
+echo "PASS: a new template with a logo, a text and a typed photo width was saved as expected"
