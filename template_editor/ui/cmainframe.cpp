@@ -863,7 +863,7 @@ void CMainFrame::applyPendingEdit()
     m_editedField = nullptr;
     m_editedView = nullptr;
     // The view's window was closed: its template is gone, the edit with it.
-    if (!pending || !field || !view || m_filling)
+    if (!pending || !field || !view)
         return;
     if (field == m_templateBar->marginEdit()) {
         applyMargin(*view);

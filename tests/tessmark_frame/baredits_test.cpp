@@ -570,6 +570,51 @@ TEST_F(BarEditTest, ThumbnailTextGoesLiveIntoTheTemplateAndThePreview)
     EXPECT_FALSE(textEdit->isEnabled());
 }
 
+TEST_F(FrameTest, AutoThumbnailOffTakesTheThumbnailTextWithIt)
+{
+    // Only a template holding a thumbnail may keep it instead of a new one.
+    auto saved = newDocument("Passport");
+    ASSERT_TRUE(saved->DoFileSave());
+    auto reopened = std::make_unique<CMosellEditorDoc>(env);
+    ASSERT_TRUE(reopened->OnOpenDocument(saved->GetPathName()));
+    reopened->SetThumbnailTextFlag(true);
+    CMosellEditorDoc &doc = frame->OpenDocumentWindow(std::move(reopened))->GetDocument();
+    auto *autoBox = control<QCheckBox>(1017);
+    ASSERT_TRUE(autoBox->isEnabled());
+
+    autoBox->click();
+    EXPECT_FALSE(doc.GetAutoThumbnail());
+    EXPECT_FALSE(doc.GetThumbnailTextFlag());
+    EXPECT_FALSE(control<QCheckBox>(kAddThumbnailText)->isChecked());
+    EXPECT_FALSE(control(kAddThumbnailText)->isEnabled());
+    EXPECT_FALSE(control(kThumbnailText)->isEnabled());
+
+    autoBox->click();
+    EXPECT_TRUE(doc.GetAutoThumbnail());
+    EXPECT_TRUE(control(kAddThumbnailText)->isEnabled());
+    EXPECT_FALSE(control(kThumbnailText)->isEnabled());
+}
+
+TEST_F(BarEditTest, ClickThatEndsARefusedEditDoesNotActOnTheSheet)
+{
+    CImageArea *first = photo(*doc, 0);
+    CImageArea *second = photo(*doc, 1);
+    type(kW, "2000");
+    // The click on the other photo takes the focus from the field first.
+    view->viewport()->repaint();
+    const CRect r = second->GetTrackerRect();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+        QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+
+    EXPECT_EQ(prompter.texts(), QStringList { message(TessmarkStrings::InvalidParameters) });
+    EXPECT_EQ(view->GetSelectedArea(), first);
+    // The next click acts again.
+    QCoreApplication::processEvents();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+        QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    EXPECT_EQ(view->GetSelectedArea(), second);
+}
+
 // --- Logo bar ------------------------------------------------------------
 
 class LogoBarTest : public BarEditTest
