@@ -28,7 +28,7 @@ TEST(TessmarkGermanTest, TranslationCoversEveryNumberedText)
     QCoreApplication::installTranslator(&translator);
 
     int texts = 0;
-    for (int id = TessmarkStrings::OleInitFailed; id <= TessmarkStrings::UnknownPrinter; ++id) {
+    for (int id = TessmarkStrings::OleInitFailed; id <= TessmarkStrings::LogoIsThumbnailName; ++id) {
         const auto key = TessmarkStrings::Id(id);
         const QString source = TessmarkStrings::sourceText(key);
         if (source.isEmpty())
