@@ -63,6 +63,7 @@ public:
 
     // The whole client area as painted, for tests and benchmarks.
     QImage renderClient() const;
+    // The painter with its silhouette bitmap, for tests.
     SheetPainter &sheetPainter() const;
 
     // The document changed: scroll size, bars (hint as
