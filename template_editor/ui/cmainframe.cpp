@@ -857,7 +857,8 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 void CMainFrame::applyPendingEdit()
 {
     QLineEdit *field = m_editedField;
-    CMosellEditorView *view = m_editedView;
+    // A message shown while applying may outlast the view's window.
+    const QPointer<CMosellEditorView> view = m_editedView;
     const bool pending = hasPendingEdit();
     m_areaEdited = m_photoEdited = m_textEdited = false;
     m_editedField = nullptr;
@@ -886,9 +887,11 @@ void CMainFrame::applyPendingEdit()
 
 void CMainFrame::refuse(CMosellEditorView &view)
 {
+    const QPointer<CMosellEditorView> edited = &view;
     m_prompter.warn(TessmarkStrings::text(TessmarkStrings::InvalidParameters));
-    view.IgnoreNextClick();
-    if (CMosellEditorView *active = GetActiveView(); active && active != &view)
+    if (edited)
+        edited->IgnoreNextClick();
+    if (CMosellEditorView *active = GetActiveView(); active && active != edited)
         active->IgnoreNextClick();
 }
 
