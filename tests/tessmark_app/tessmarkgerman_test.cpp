@@ -28,7 +28,8 @@ TEST(TessmarkGermanTest, TranslationCoversEveryNumberedText)
     QCoreApplication::installTranslator(&translator);
 
     int texts = 0;
-    for (int id = TessmarkStrings::OleInitFailed; id <= TessmarkStrings::LogoIsThumbnailName; ++id) {
+    // Every number the table could hold, so entries added later are checked too.
+    for (int id = 0; id < 1000; ++id) {
         const auto key = TessmarkStrings::Id(id);
         const QString source = TessmarkStrings::sourceText(key);
         if (source.isEmpty())
