@@ -46,7 +46,9 @@ run() { "$cli" check "$@" >/dev/null 2>&1 || true; }
 c1=$(now); run "$tree"; c2=$(now); run "$tree"; c3=$(now); run "$tree"; c4=$(now)
 checkTime=$(best "$(sub "$c2" "$c1")" "$(sub "$c3" "$c2")" "$(sub "$c4" "$c3")")
 k1=$(now); run --cfg "$config" --prt "$printer" "$tree"; k2=$(now)
-configTime=$(sub "$k2" "$k1")
+run --cfg "$config" --prt "$printer" "$tree"; k3=$(now)
+run --cfg "$config" --prt "$printer" "$tree"; k4=$(now)
+configTime=$(best "$(sub "$k2" "$k1")" "$(sub "$k3" "$k2")" "$(sub "$k4" "$k3")")
 echo "tree: $templates templates with thumbnails, $packages packages"
 echo "find -type f:                  ${findTime} s"
 echo "kavelo-cli check:              ${checkTime} s ($(ratio "$checkTime" "$findTime") x find)"

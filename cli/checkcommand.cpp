@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QtConcurrent/QtConcurrentMap>
 
 int CheckCommand::run(const QStringList &arguments)
 {
@@ -61,17 +62,29 @@ int CheckCommand::run(const QStringList &arguments)
         }
     }
 
-    SaveFolderCheck check(workspace.isLoaded() ? &workspace : nullptr);
+    CliWorkspace *const loaded = workspace.isLoaded() ? &workspace : nullptr;
+    SaveFolderCheck check(loaded);
     const bool progress = files.size() > kProgressThreshold;
-    int done = 0;
-    for (const QString &file : files) {
-        if (Interruption::requested())
-            break;
-        if (SaveFolderCheck::kindOf(file, true) == SaveFolderCheck::Kind::Template)
-            check.checkTemplate(file);
-        else
-            check.checkPackage(file);
-        ++done;
+    const auto isTemplate = [](const QString &file) {
+        return SaveFolderCheck::kindOf(file, true) == SaveFolderCheck::Kind::Template;
+    };
+    qsizetype done = 0;
+    while (done < files.size() && !Interruption::requested()) {
+        const QStringList batch = files.mid(done, kBatch);
+        const QList<SaveFolderCheck> read
+            = QtConcurrent::blockingMapped<QList<SaveFolderCheck>>(batch, [&](const QString &file) {
+                  SaveFolderCheck one(loaded);
+                  if (isTemplate(file))
+                      one.checkTemplate(file);
+                  return one;
+              });
+        for (qsizetype i = 0; i < batch.size(); ++i) {
+            if (isTemplate(batch.at(i)))
+                check.merge(read.at(i));
+            else
+                check.checkPackage(batch.at(i));
+        }
+        done += batch.size();
         if (progress && done % kProgressStep == 0)
             CliOutput::error(
                 QStringLiteral("check: %1 of %2 files checked").arg(done).arg(files.size()));

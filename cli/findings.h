@@ -19,6 +19,7 @@ public:
 
     void add(const QString &path, const QString &problem, const QString &program = {},
         const QString &message = {});
+    void append(const Findings &other) { m_findings += other.m_findings; }
     const QList<Finding> &all() const { return m_findings; }
     bool isEmpty() const { return m_findings.isEmpty(); }
 

@@ -194,6 +194,14 @@ void SaveFolderCheck::checkTemplate(const QString &path)
                 .arg(CDib::kThumbnailFileSize));
 }
 
+void SaveFolderCheck::merge(const SaveFolderCheck &other)
+{
+    m_findings.append(other.m_findings);
+    m_unreadable += other.m_unreadable;
+    m_templates += other.m_templates;
+    m_packages += other.m_packages;
+}
+
 const QStringList &SaveFolderCheck::customTemplates(
     const QString &idPhotoFolder, const QString &paperFolder)
 {

@@ -30,8 +30,13 @@ public:
     // The templates and packages below a folder, sorted.
     static QStringList collect(const QString &folder);
 
+    // Templates are independent of each other: separate checks may read
+    // them on several threads and be merged. Packages share the lists of
+    // custom templates and are checked on one.
     void checkTemplate(const QString &path);
     void checkPackage(const QString &path);
+    // Adds what another check found after what this one found.
+    void merge(const SaveFolderCheck &other);
 
     const Findings &findings() const { return m_findings; }
     // Files that could not be read at all.

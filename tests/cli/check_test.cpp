@@ -201,8 +201,9 @@ TEST(CliCheckWalk, ReportsProgressOnLargeFolders)
         kCopies);
 }
 
-// Ctrl+C is taken between two files: the walk waits on a named pipe given
-// first, the signal comes while it reads it, and the next file is not checked.
+// Ctrl+C is taken between two batches of files: the walk waits on a named
+// pipe given first, the signal comes while it reads it, and the batches after
+// the first are not checked.
 TEST(CliCheckWalk, CtrlCEndsTheWalkBetweenFiles)
 {
     QTemporaryDir save;
@@ -211,6 +212,13 @@ TEST(CliCheckWalk, CtrlCEndsTheWalkBetweenFiles)
                   + QStringList { "--paper", kPaper, "--name", "Good", "--passport", "35 x 45 mm" })
                   .exitCode,
         0);
+    const QByteArray text = testfiles::readBytes(templatePath(save.path(), "Good"));
+    for (int i = 0; i < 60; ++i) {
+        QByteArray copy = text;
+        copy.replace("name=Good", "name=T" + QByteArray::number(i));
+        ASSERT_TRUE(
+            testfiles::writeBytes(templatePath(save.path(), "T" + QString::number(i)), copy));
+    }
     const QByteArray pipe = save.filePath("Slow.ini").toLocal8Bit();
     ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
 
@@ -238,10 +246,10 @@ TEST(CliCheckWalk, CtrlCEndsTheWalkBetweenFiles)
     const QByteArray err = process.readAllStandardError();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 130) << err.toStdString();
-    EXPECT_TRUE(err.contains("check: interrupted after 1 of 2 files")) << err.toStdString();
+    EXPECT_TRUE(err.contains("check: interrupted after 50 of 62 files")) << err.toStdString();
     const QJsonObject document = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     EXPECT_FALSE(document.value("complete").toBool(true));
-    EXPECT_EQ(document.value("templates").toInt(), 1);
+    EXPECT_EQ(document.value("templates").toInt(), 50);
 }
 
 } // namespace
