@@ -534,7 +534,11 @@ void CMosellEditorView::deselectAll()
 void CMosellEditorView::updateScrollRange()
 {
     const QSize sheet = sheetSize();
-    const QSize client = viewport()->size();
+    // A sheet that fits the view without scroll bars gets none: the viewport
+    // measured while they still show would keep them for ever.
+    const QSize room = maximumViewportSize();
+    const bool fits = sheet.width() <= room.width() && sheet.height() <= room.height();
+    const QSize client = fits ? room : viewport()->size();
     // A line is a hundredth of the sheet, as the scroll view's default.
     horizontalScrollBar()->setRange(0, std::max(0, sheet.width() - client.width()));
     horizontalScrollBar()->setPageStep(std::max(1, client.width()));

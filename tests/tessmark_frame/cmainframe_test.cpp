@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolBar>
@@ -521,4 +522,8 @@ TEST_F(FrameTest, DocumentWindowOpensAtTheSheetSize)
     EXPECT_EQ(view->sheetSize(), QSize(461, 310));
     // The client area without scroll bars; the position is where the MDI area put it.
     EXPECT_EQ(view->maximumViewportSize(), view->sheetSize());
+    // The whole sheet shows, so the view needs no scroll bars.
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(view->viewport()->size(), view->sheetSize());
 }
