@@ -127,7 +127,11 @@ CMainFrame::CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *pa
     applyUnitLimits(CMeasureInfo::Millimetre);
     EnableBars(false);
     showDocumentMenu(false);
-    resize(1280, 860);
+    // A roomy first size, but never larger than the screen's free area.
+    QSize first(1280, 860);
+    if (const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen())
+        first = first.boundedTo(shown->availableGeometry().size());
+    resize(first);
 }
 
 CMainFrame::~CMainFrame()

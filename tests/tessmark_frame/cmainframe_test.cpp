@@ -514,6 +514,17 @@ TEST_F(FrameTest, ExitCancelledByOneDocumentKeepsTheFrameOpen)
     EXPECT_EQ(frame->documentWindows().size(), 2);
 }
 
+TEST_F(FrameTest, FirstSizeFitsTheScreen)
+{
+    // The test screen is smaller than the frame's preferred first size; the
+    // frame takes the screen, or the least its bars need where that is more.
+    const QSize room = frame->screen()->availableGeometry().size();
+    ASSERT_LT(room.width(), 1280);
+    const QSize least = frame->minimumSizeHint();
+    EXPECT_LE(frame->width(), std::max(room.width(), least.width()));
+    EXPECT_LE(frame->height(), std::max(room.height(), least.height()));
+}
+
 TEST_F(FrameTest, DocumentWindowOpensAtTheSheetSize)
 {
     CMosellEditorView *view = open("Passport");
