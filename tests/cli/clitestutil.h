@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+
+class CNewSheetInfo;
 
 // Runs kavelo-cli as a process and gives what it printed and returned.
 struct CliRun
@@ -23,5 +26,13 @@ inline const QString kPrinterFolder = QStringLiteral("Lumo40/");
 inline const QString kPaper = QStringLiteral("4x6");
 
 QStringList workspaceArguments(const QString &saveFolder);
+
+// Makes the record's sheet with the template document on the sample printer
+// and saves it below saveFolder, as Tessmark does after its New dialog. The
+// prompter's messages in error when it fails.
+bool saveThroughDocument(const QString &saveFolder, const CNewSheetInfo &record, QString &error);
+
+// Every file below a folder, by its path relative to it.
+QMap<QString, QByteArray> filesBelow(const QString &folder);
 
 } // namespace clifixture

@@ -1,5 +1,13 @@
 #include "clitestutil.h"
 
+#include "cidphotoconfiginfo.h"
+#include "cmoselleditordoc.h"
+#include "cprinterinfo.h"
+#include "scriptedprompter.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -29,4 +37,34 @@ QStringList clifixture::workspaceArguments(const QString &saveFolder)
 {
     return { QStringLiteral("--cfg"), QStringLiteral(SUITE_SAMPLE_CONFIG), QStringLiteral("--prt"),
         kPrinter, QStringLiteral("--save"), saveFolder };
+}
+
+bool clifixture::saveThroughDocument(
+    const QString &saveFolder, const CNewSheetInfo &record, QString &error)
+{
+    CIdPhotoConfigInfo config;
+    config.SetPrinterName(kPrinter);
+    config.Load(QStringLiteral(SUITE_SAMPLE_CONFIG));
+    ScriptedPrompter prompter;
+    CMosellEditorDoc::Environment environment;
+    environment.printer = config.FindPrinter(kPrinter);
+    environment.idPhotoConfig = &config;
+    environment.idPhotoFolder = saveFolder + u'/' + kPrinterFolder + QStringLiteral("IDPhoto/");
+    environment.saveRoot = saveFolder + u'/';
+    environment.prompter = &prompter;
+    CMosellEditorDoc document(environment);
+    const bool saved = document.OnNewDocument(record) && document.DoFileSave();
+    error = prompter.texts().join(u'\n');
+    return saved;
+}
+
+QMap<QString, QByteArray> clifixture::filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), testfiles::readBytes(path));
+    }
+    return files;
 }

@@ -3,11 +3,9 @@
 #include "cidphotoconfiginfo.h"
 #include "cidphotoprtinfo.h"
 #include "cmeasureinfo.h"
-#include "cmoselleditordoc.h"
 #include "cnewsheetrules.h"
 #include "cpackagedata.h"
 #include "cprinterinfo.h"
-#include "scriptedprompter.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -20,22 +18,10 @@ namespace {
 
 using namespace clifixture;
 
-// Every file below a folder, by its path relative to it.
-QMap<QString, QByteArray> filesBelow(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), testfiles::readBytes(path));
-    }
-    return files;
-}
-
 // The same ID-photo template saved through the template document, as Tessmark
 // does after its New dialog: 35 x 45 mm passport size, 1 mm cut margin, the
 // largest count.
-void saveThroughDocument(const QString &saveFolder, const QString &name)
+void savePassportThroughDocument(const QString &saveFolder, const QString &name)
 {
     CIdPhotoConfigInfo config;
     config.SetPrinterName(kPrinter);
@@ -59,16 +45,10 @@ void saveThroughDocument(const QString &saveFolder, const QString &name)
     choice.number = CNewSheetRules::maxPhotoCount(choice, safe, dpi);
     ASSERT_EQ(choice.number, 8);
 
-    ScriptedPrompter prompter;
-    CMosellEditorDoc::Environment environment;
-    environment.printer = printer;
-    environment.idPhotoConfig = &config;
-    environment.idPhotoFolder = saveFolder + u'/' + kPrinterFolder + QStringLiteral("IDPhoto/");
-    environment.saveRoot = saveFolder + u'/';
-    environment.prompter = &prompter;
-    CMosellEditorDoc document(environment);
-    ASSERT_TRUE(document.OnNewDocument(CNewSheetRules::makeRecord(paperIndex, name, choice, safe)));
-    ASSERT_TRUE(document.DoFileSave()) << prompter.texts().join(u'\n').toStdString();
+    QString error;
+    ASSERT_TRUE(clifixture::saveThroughDocument(
+        saveFolder, CNewSheetRules::makeRecord(paperIndex, name, choice, safe), error))
+        << error.toStdString();
 }
 
 TEST(CliNewTemplate, SavesTheBytesOfTheTemplateDocument)
@@ -84,7 +64,7 @@ TEST(CliNewTemplate, SavesTheBytesOfTheTemplateDocument)
     const QString expected
         = byCli.filePath("Lumo40/IDPhoto/none/4x6/Passport/1844x1240/Passport.ini");
     EXPECT_EQ(run.out.trimmed(), expected);
-    saveThroughDocument(byDocument.path(), QStringLiteral("Passport"));
+    savePassportThroughDocument(byDocument.path(), QStringLiteral("Passport"));
 
     const auto made = filesBelow(byCli.path());
     ASSERT_EQ(made.keys(),
