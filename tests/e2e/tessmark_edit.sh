@@ -86,7 +86,9 @@ shot() {
 
 # A click at a point of the main window. On the 1024 x 768 screen the frame
 # lays its bars out the same way every time: area and photo bars in the
-# first column right of the documents, logo and text bars in a second one.
+# first column right of the documents, logo and text bars in the second,
+# template and thumbnail in the third. (With TESSMARK_EDIT_DEBUG set to a
+# file name a failure leaves a screenshot there.)
 click() {
     xdotool mousemove --sync "$1" "$2" click 1
     sleep 0.5
@@ -125,8 +127,8 @@ if [ "${1:-}" = "--inside" ]; then
     window 'Card - Tessmark'
 
     # A logo, its image chosen in the file dialog.
-    click 866 103 # Add Logo
-    click 968 103 # Open image file
+    click 610 103 # Add Logo
+    click 712 103 # Open image file
     window 'Open.*'
     xdotool type --delay 30 "$work/brand.jpg"
     keys Return
@@ -136,15 +138,15 @@ if [ "${1:-}" = "--inside" ]; then
 
     # Nothing selected (a click on the empty sheet), then an editable text.
     click 100 150
-    click 865 491 # Add Text
-    click 921 519 # the text field
+    click 608 445 # Add Text
+    click 665 473 # the text field
     retype 'Studio Nord'
     # The click on the photo applies the text and selects the photo.
     click 200 300
     shot text
 
     # The photo's width, 40 mm, then Ctrl+S with the focus still in the field.
-    click 665 153
+    click 409 153 # w
     retype 40
     keys ctrl+s
     sleep 1
