@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -842,7 +843,9 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
             applyPendingEdit();
         break;
     case QEvent::FocusOut:
-        if (watched == m_editedField)
+        // The field's own context menu does not end the edit.
+        if (watched == m_editedField
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
             applyPendingEdit();
         break;
     case QEvent::KeyPress: {

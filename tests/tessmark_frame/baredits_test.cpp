@@ -317,6 +317,19 @@ TEST_F(BarEditTest, SaveKeyAppliesTheFieldItLeavesTheFocusIn)
     EXPECT_TRUE(QFileInfo::exists(doc->GetPathName()));
 }
 
+TEST_F(BarEditTest, ContextMenuOfTheFieldDoesNotEndTheEdit)
+{
+    type(kX, "1");
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(control(kX), &toMenu);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(frame->hasPendingEdit());
+
+    QTest::keyClicks(control(kX), "00");
+    view->setFocus();
+    EXPECT_EQ(photo(*doc, 0)->GetViewport().left, 100);
+}
+
 TEST_F(BarEditTest, NothingIsAppliedWhileTheFrameFillsTheFields)
 {
     // The frame writing into the fields (a new selection) is no edit.
