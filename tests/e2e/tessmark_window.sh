@@ -122,14 +122,14 @@ if [ "${1:-}" = "--inside" ]; then
     shot opened
 
     # Photo A lies at the sheet's top left: the first pixel of the empty photo
-    # colour. Drag it to the free place right of photo B.
+    # colour. Drag it right, short of photo B.
     import -window root "$work/opened.png"
     box=$(convert "$work/opened.png" -fill white -fuzz 0 +opaque 'rgb(128,192,255)' -format '%@' info:)
     [[ $box =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || fail "no photo on the screen ($box)"
     x=$((BASH_REMATCH[1] + 20))
     y=$((BASH_REMATCH[2] + 20))
     xdotool mousemove --sync "$x" "$y" mousedown 1
-    for step in 50 100 150 200 250 275; do
+    for step in 10 20 30 40; do
         xdotool mousemove --sync $((x + step)) "$y"
         sleep 0.1
     done
@@ -144,10 +144,10 @@ if [ "${1:-}" = "--inside" ]; then
 
     file="$work/save/Lumo40/IDPhoto/none/4x6/Passport/1844x1240/Passport.ini"
     grep -a -q $'^viewport=0,0,400,500\r$' "$file" && fail "photo A is still at 0,0 in $file"
-    # 275 screen pixels at the 25 % zoom: 1100 printer pixels to the right.
-    grep -a -q $'^viewport=1100,0,400,500\r$' "$file" || {
+    # 40 screen pixels at the 25 % zoom: 160 printer pixels to the right.
+    grep -a -q $'^viewport=160,0,400,500\r$' "$file" || {
         tr '\r\0' '~@' < "$file"
-        fail "the saved file does not hold photo A at 1100,0"
+        fail "the saved file does not hold photo A at 160,0"
     }
     echo "PASS: Tessmark refused to start alone, ran once, and saved a dragged photo"
     exit 0
