@@ -2,13 +2,17 @@
 
 #include "checkcommand.h"
 #include "clioutput.h"
+#include "cresourcemanager.h"
 #include "infocommand.h"
 #include "newpackagecommand.h"
 #include "newtemplatecommand.h"
+#include "parvanestrings.h"
 #include "rendercommand.h"
+#include "tessmarkstrings.h"
 
 #include <QCoreApplication>
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -34,6 +38,16 @@ int KaveloCli::run(const QStringList &arguments)
 {
     QCoreApplication::setApplicationName(kProgramName);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // Tessmark's and Parvane's messages in the language of the user settings,
+    // from their translations beside this program.
+    std::array<CResourceManager, 2> languages;
+    const QString folder = QCoreApplication::applicationDirPath() + u'/';
+    languages[0].setProgramFile(folder + TessmarkStrings::programName());
+    languages[1].setProgramFile(folder + ParvaneStrings::programName());
+    for (CResourceManager &language : languages) {
+        language.Init();
+        language.LoadLanguage();
+    }
     const QString first = arguments.value(1);
     if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
         CliOutput::out(kProgramName + u' ' + QStringLiteral(PROJECT_VERSION));

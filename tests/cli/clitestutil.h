@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,9 @@ struct CliRun
     QString err;
 };
 
-CliRun runCli(const QStringList &arguments, int timeoutMs = 60000);
+// Without an environment the program runs without user settings, in English.
+CliRun runCli(const QStringList &arguments,
+    const QProcessEnvironment &environment = QProcessEnvironment(), int timeoutMs = 60000);
 
 // The shared fixture of the tests that make files: the sample configuration,
 // its first printer and a save folder the test owns.

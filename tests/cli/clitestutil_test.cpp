@@ -12,10 +12,17 @@
 
 #include <gtest/gtest.h>
 
-CliRun runCli(const QStringList &arguments, int timeoutMs)
+CliRun runCli(const QStringList &arguments, const QProcessEnvironment &environment, int timeoutMs)
 {
     CliRun run;
     QProcess process;
+    QProcessEnvironment used = environment;
+    if (used.isEmpty()) {
+        used = QProcessEnvironment::systemEnvironment();
+        used.insert(QStringLiteral("XDG_CONFIG_HOME"),
+            QDir::tempPath() + QStringLiteral("/kavelo-cli-tests-without-settings"));
+    }
+    process.setProcessEnvironment(used);
     process.start(QStringLiteral(KAVELO_CLI_PROGRAM), arguments);
     if (!process.waitForStarted(timeoutMs)) {
         ADD_FAILURE() << "kavelo-cli did not start";

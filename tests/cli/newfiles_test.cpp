@@ -97,6 +97,25 @@ TEST(CliNewTemplate, TellsTheDocumentsSaveRefusal)
     EXPECT_EQ(run.err.count(u'\n'), 1);
 }
 
+// With German user settings the tools' messages come in German.
+TEST(CliNewTemplate, TellsTheRefusalInTheUsersLanguage)
+{
+    QTemporaryDir save;
+    QTemporaryDir settings;
+    ASSERT_TRUE(save.isValid() && settings.isValid());
+    ASSERT_TRUE(testfiles::writeBytes(
+        settings.filePath("Varnholt/Kavelo/user_config.ini"), "[language]\r\nname=DEU\r\n"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    const CliRun run = runCli(QStringList { "new-template" } + workspaceArguments(save.path())
+            + QStringList { "--paper", kPaper, "--name", "Empty", "--free" },
+        environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(
+        QString::fromUtf8("(Tessmark: \"Speichern fehlgeschlagen. Es gibt keinen Fotobereich.\")")))
+        << run.err.toStdString();
+}
+
 TEST(CliNewPackage, SavesTheBytesOfThePackageModel)
 {
     QTemporaryDir save;

@@ -1,8 +1,8 @@
 #include "clitestutil.h"
 
-#include "cmeasureinfo.h"
 #include "cfilenameedit.h"
 #include "climitededit.h"
+#include "cmeasureinfo.h"
 #include "cnewsheetdlg.h"
 #include "dialogtestutil.h"
 #include "scriptedprompter.h"
