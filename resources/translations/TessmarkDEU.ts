@@ -540,7 +540,7 @@ Bitte starten Sie das Programm über Kavelo.</translation>
     <message>
         <source>%s has the name of the template&apos;s thumbnail, which it would overwrite.
 Please choose a logo file or a template name that differs.</source>
-        <translation>%s trägt den Namen der Miniaturansicht der Vorlage und würde sie überschreiben.
+        <translation>%s trägt den Namen des Miniaturbilds der Vorlage und würde es überschreiben.
 Bitte wählen Sie eine Logodatei oder einen Vorlagennamen, die sich davon unterscheiden.</translation>
     </message>
 </context>
