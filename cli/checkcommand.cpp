@@ -89,7 +89,8 @@ int CheckCommand::run(const QStringList &arguments)
             CliOutput::error(
                 QStringLiteral("check: %1 of %2 files checked").arg(done).arg(files.size()));
     }
-    const bool interrupted = Interruption::requested();
+    // Ctrl+C after the last batch changes nothing: every file was checked.
+    const bool interrupted = done < files.size();
 
     if (parser.isSet(json)) {
         QJsonObject document = check.findings().toJson();
