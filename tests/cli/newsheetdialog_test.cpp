@@ -6,6 +6,7 @@
 #include "cnewsheetdlg.h"
 #include "dialogtestutil.h"
 #include "scriptedprompter.h"
+#include "testfiles.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -92,5 +93,42 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliAndNewDialog,
             { "--unit", "pixel", "--size", "401x500", "--head", "300", "--face", "300", "--rotate",
                 "180", "--count", "3" } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A custom setting brings its cut margin, rotation and number of photos to
+// both: the dialog's list entry and --passport with its name.
+TEST(CliAndNewDialogSetting, MakeTheSameTemplateFromACustomSetting)
+{
+    const QByteArray setting = "[printer]\r\nname=Varnholt Lumo 40\r\ndpi=300\r\n[Visa]\r\n"
+                               "name=Visa\r\nwidth=600\r\nheight=600\r\nheadline=75\r\n"
+                               "facesize=357\r\nmergin=12\r\nrotate=1\r\nnum=4\r\n";
+    dialogtest::SamplePrinter sample;
+    ASSERT_TRUE(testfiles::writeBytes(sample.settingsPath(), setting));
+    ScriptedPrompter prompter;
+    CNewSheetDlg dialog(prompter);
+    dialog.SetPrinter(sample.printer);
+    dialog.SetIdPhotoEntry(sample.entry);
+    dialog.initialize();
+    ASSERT_TRUE(dialogtest::showActive(dialog));
+    dialog.paperCombo()->setCurrentIndex(2); // 5x7
+    dialogtest::typeAndLeave(dialog.nameEdit(), QStringLiteral("Visa4"));
+    dialog.sizeCombo()->setCurrentIndex(1); // the custom setting comes first
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(dialog.GetNewSheetInfo().GetCount(), 4);
+
+    QString error;
+    ASSERT_TRUE(saveThroughDocument(sample.saveDir.path(), dialog.GetNewSheetInfo(), error))
+        << error.toStdString();
+    QTemporaryDir byCli;
+    ASSERT_TRUE(byCli.isValid());
+    ASSERT_TRUE(
+        testfiles::writeBytes(byCli.filePath("Lumo40/IDPhoto/custom_id_setting.txt"), setting));
+    const CliRun run = runCli(QStringList { "new-template" } + workspaceArguments(byCli.path())
+        + QStringList { "--paper", "5x7", "--name", "Visa4", "--passport", "Visa" });
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto made = filesBelow(byCli.path());
+    EXPECT_EQ(made.size(), 3);
+    EXPECT_EQ(made, filesBelow(sample.saveDir.path()));
+}
 
 } // namespace
