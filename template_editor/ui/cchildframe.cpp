@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMdiArea>
 
 CChildFrame::CChildFrame(std::unique_ptr<CMosellEditorDoc> document, EditorFrame &frame,
     Prompter &prompter, QWidget *parent)
@@ -82,7 +83,12 @@ void CChildFrame::fitToSheet()
     const QSize client = m_view->maximumViewportSize();
     if (client.isEmpty())
         return;
-    resize(size() + m_view->sheetSize() - client);
+    QSize fitted = size() + m_view->sheetSize() - client;
+    // On a small screen the window stays within the document area, where the
+    // view scrolls, rather than reaching under the bars.
+    if (const QMdiArea *area = mdiArea())
+        fitted = fitted.boundedTo(area->viewport()->size());
+    resize(fitted);
 }
 
 void CChildFrame::updateTitle()

@@ -14,8 +14,10 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -518,15 +520,17 @@ TEST_F(FrameTest, FirstSizeFitsTheScreen)
 {
     // The test screen is smaller than the frame's preferred first size; the
     // frame takes the screen, or the least its bars need where that is more.
-    const QSize room = frame->screen()->availableGeometry().size();
+    CMainFrame fresh(prompter, dialogs);
+    const QSize room = fresh.screen()->availableGeometry().size();
     ASSERT_LT(room.width(), 1280);
-    const QSize least = frame->minimumSizeHint();
-    EXPECT_LE(frame->width(), std::max(room.width(), least.width()));
-    EXPECT_LE(frame->height(), std::max(room.height(), least.height()));
+    const QSize least = fresh.minimumSizeHint();
+    EXPECT_LE(fresh.width(), std::max(room.width(), least.width()));
+    EXPECT_LE(fresh.height(), std::max(room.height(), least.height()));
 }
 
 TEST_F(FrameTest, DocumentWindowOpensAtTheSheetSize)
 {
+    ASSERT_GT(frame->mdiArea()->viewport()->width(), 480);
     CMosellEditorView *view = open("Passport");
     QTest::qWait(0);
     // 1844 x 1240 at 25%
@@ -537,4 +541,23 @@ TEST_F(FrameTest, DocumentWindowOpensAtTheSheetSize)
     EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(view->verticalScrollBar()->isVisible());
     EXPECT_EQ(view->viewport()->size(), view->sheetSize());
+}
+
+TEST_F(FrameTest, DocumentWindowStaysWithinASmallDocumentArea)
+{
+    // A frame at its least size leaves the document area narrower than the sheet.
+    frame->resize(frame->minimumSizeHint());
+    frame->layout()->activate();
+    const QSize area = frame->mdiArea()->viewport()->size();
+    ASSERT_LT(area.width(), 461);
+    CMosellEditorView *view = open("Passport");
+    QTest::qWait(0);
+    QWidget *window = view->parentWidget();
+    while (window && !qobject_cast<QMdiSubWindow *>(window))
+        window = window->parentWidget();
+    ASSERT_NE(window, nullptr);
+    EXPECT_LE(window->width(), area.width());
+    EXPECT_LE(window->height(), area.height());
+    // The rest of the sheet is reached by scrolling.
+    EXPECT_TRUE(view->horizontalScrollBar()->isVisible());
 }

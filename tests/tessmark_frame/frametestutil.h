@@ -87,6 +87,9 @@ protected:
     {
         ASSERT_NE(env.printer, nullptr);
         frame = std::make_unique<CMainFrame>(prompter, dialogs);
+        // A studio's screen: the test screen is smaller, and would leave the
+        // document windows too little room to show their sheets.
+        frame->resize(1280, 860);
         frame->show();
         QApplication::setActiveWindow(frame.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), 5000));
