@@ -5,6 +5,7 @@
 #include "cpaperinfo.h"
 #include "cprinterinfo.h"
 #include "cutlcommandlineinfo.h"
+#include "printerfolders.h"
 
 #include <QFileInfo>
 
@@ -31,10 +32,9 @@ bool CliWorkspace::load(const QString &configPath, const QString &printerName,
 
 QString CliWorkspace::packageFolder() const
 {
-    // ".../<printer folder>/IDPhoto/" becomes ".../<printer folder>/PackagePrint/".
-    QString folder = m_tessmark.GetIdPhotoFolder();
-    folder.chop(CMosellEditorApp::kIdPhotoFolderName.size() + 1);
-    return folder + kPackageFolderName + u'/';
+    const CPrinterInfo *printer = m_tessmark.GetPrinter();
+    return PrinterFolders::packageFolder(
+        m_tessmark.GetSaveFolder(), printer ? printer->GetSaveFolder() : QString());
 }
 
 TemplateCatalogue CliWorkspace::catalogue(const QString &idPhotoFolder) const

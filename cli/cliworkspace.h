@@ -15,7 +15,6 @@ class CPrinterInfo;
 class CliWorkspace
 {
 public:
-    static inline const QString kPackageFolderName = QStringLiteral("PackagePrint");
 
     // Loads the configuration for the printer; false, with Tessmark's message
     // in error, when the printer is not in it.

@@ -8,6 +8,7 @@
 #include "cprinterinfo.h"
 #include "csheet.h"
 #include "parvanestrings.h"
+#include "printerfolders.h"
 #include "profilefile.h"
 #include "templatecatalogue.h"
 #include "tessmarkstrings.h"
@@ -23,8 +24,6 @@ namespace {
 
 const QString kTessmark = QStringLiteral("Tessmark");
 const QString kParvane = QStringLiteral("Parvane");
-const QString kIdPhotoFolder = QStringLiteral("IDPhoto");
-const QString kPackageFolder = QStringLiteral("PackagePrint");
 
 QString tessmarkText(TessmarkStrings::Id id)
 {
@@ -64,10 +63,10 @@ SaveFolderCheck::Kind SaveFolderCheck::kindOf(const QString &path, bool named)
 {
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.compare(CMosellFile::kTemplateExtension, Qt::CaseInsensitive) == 0
-        && (named || below(path, kIdPhotoFolder)))
+        && (named || below(path, PrinterFolders::kIdPhotoFolderName)))
         return Kind::Template;
     if (suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0
-        && (named || below(path, kPackageFolder)))
+        && (named || below(path, PrinterFolders::kPackageFolderName)))
         return Kind::Package;
     return Kind::Other;
 }
@@ -246,7 +245,7 @@ void SaveFolderCheck::checkPackage(const QString &path)
     QDir printerFolder = file.absoluteDir();
     printerFolder.cdUp();
     printerFolder.cdUp();
-    const QString idPhotoFolder = printerFolder.filePath(kIdPhotoFolder) + u'/';
+    const QString idPhotoFolder = printerFolder.filePath(PrinterFolders::kIdPhotoFolderName) + u'/';
     const TemplateCatalogue catalogue = m_workspace->catalogue(idPhotoFolder);
     const CPaperInfo *paper = catalogue.resolvePaper(paperFolder);
     if (!paper) {

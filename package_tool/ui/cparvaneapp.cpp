@@ -4,15 +4,11 @@
 #include "cutlcommandlineinfo.h"
 #include "messageboxprompter.h"
 #include "parvanestrings.h"
+#include "printerfolders.h"
 #include "standardpackagedialogs.h"
 #include "volumes.h"
 
 #include <QApplication>
-
-namespace {
-const QString kPackagePrintFolder = QStringLiteral("PackagePrint/");
-const QString kIdPhotoFolder = QStringLiteral("IDPhoto/");
-} // namespace
 
 CParvaneApp::CParvaneApp() = default;
 
@@ -48,15 +44,8 @@ bool CParvaneApp::InitInstance(const QStringList &arguments, Prompter &prompter)
             ParvaneStrings::text(ParvaneStrings::UnknownPrinter).arg(m_printerName, configPath));
         return false;
     }
-    // Configurations written on Windows name the folder with backslashes.
-    QString printerFolder = printer->GetSaveFolder();
-    printerFolder.replace(u'\\', u'/');
-    if (m_saveFolder.endsWith(u'/') && printerFolder.startsWith(u'/'))
-        printerFolder.remove(0, 1);
-    if (!printerFolder.isEmpty() && !printerFolder.endsWith(u'/'))
-        printerFolder.append(u'/');
-    m_packageFolder = m_saveFolder + printerFolder + kPackagePrintFolder;
-    m_idPhotoFolder = m_saveFolder + printerFolder + kIdPhotoFolder;
+    m_packageFolder = PrinterFolders::packageFolder(m_saveFolder, printer->GetSaveFolder());
+    m_idPhotoFolder = PrinterFolders::idPhotoFolder(m_saveFolder, printer->GetSaveFolder());
     m_applicationMode = m_packageConfig.GetApplicationMode();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "cprinterinfo.h"
 #include "cutlcommandlineinfo.h"
 #include "messageboxprompter.h"
+#include "printerfolders.h"
 #include "standardtemplatedialogs.h"
 #include "templatedialogs.h"
 #include "tessmarkstrings.h"
@@ -16,22 +17,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMdiArea>
-
-namespace {
-constexpr QChar kSeparator = u'/';
-
-// The text without the separators at either end.
-QString trimSeparators(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == kSeparator)
-        ++first;
-    while (last > first && text.at(last - 1) == kSeparator)
-        --last;
-    return text.mid(first, last - first);
-}
-} // namespace
 
 CMosellEditorApp::CMosellEditorApp() = default;
 
@@ -79,17 +64,7 @@ bool CMosellEditorApp::InitInstance(const QStringList &arguments, Prompter &prom
 void CMosellEditorApp::SetFolders(const QString &saveFolder, const QString &printerFolder)
 {
     m_saveFolder = saveFolder;
-    // Configurations written on Windows name the folder with backslashes.
-    QString folder = printerFolder;
-    folder.replace(u'\\', kSeparator);
-    folder = trimSeparators(folder);
-
-    QString path = saveFolder;
-    if (!path.isEmpty() && !path.endsWith(kSeparator))
-        path += kSeparator;
-    if (!folder.isEmpty())
-        path += folder + kSeparator;
-    m_idPhotoFolder = path + kIdPhotoFolderName + kSeparator;
+    m_idPhotoFolder = PrinterFolders::idPhotoFolder(saveFolder, printerFolder);
 }
 
 CPrinterInfo *CMosellEditorApp::GetPrinter() const

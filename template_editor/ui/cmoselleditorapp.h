@@ -31,7 +31,6 @@ class CMosellEditorApp
 {
 public:
     static constexpr QStringView kInstanceName = u"Tessmark";
-    static inline const QString kIdPhotoFolderName = QStringLiteral("IDPhoto");
     // Free bytes the New command asks for before its dialog opens.
     static constexpr quint64 kNewTemplateSpace = 10240;
 
