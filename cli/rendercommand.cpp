@@ -131,17 +131,16 @@ int RenderCommand::run(const QStringList &arguments)
     document.SetScale(scale);
     document.SetCentring(size.width(), size.height());
     document.SetScrollPosition(0, 0);
-    if (parser.isSet(QStringLiteral("guides"))) {
-        // The editor draws the guides of selected ID photos.
-        for (int i = 0; i < document.GetAreaCount(CObjectArea::kTypeImage); ++i)
-            document.GetArea(CObjectArea::kTypeImage, i)->Select(true);
-    }
     QImage image(size, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi * kInchesPerMetre));
     image.setDotsPerMeterY(qRound(dpi * kInchesPerMetre));
     {
         QPainter painter(&image);
-        SheetPainter().paint(painter, document.sheet(), size);
+        // The printed sheet: no editing frames, guides only when asked for.
+        SheetPainter::Options preview;
+        preview.trackerFrames = false;
+        preview.guidesOnEveryIdPhoto = parser.isSet(QStringLiteral("guides"));
+        SheetPainter(preview).paint(painter, document.sheet(), size);
     }
     const bool written
         = suffix == QLatin1String("pdf") ? writePdf(image, out, dpi) : image.save(out, "PNG");

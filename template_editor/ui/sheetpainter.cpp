@@ -293,7 +293,7 @@ void SheetPainter::drawPhoto(QPainter &painter, const CSheet &sheet, const CImag
         painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r.adjusted(0, 0, -1, -1));
-        if (idPhoto && area.isSelected()) {
+        if (idPhoto && (area.isSelected() || m_options.guidesOnEveryIdPhoto)) {
             // Head line and chin line, one pixel beyond the photo on each side.
             painter.setPen(QPen(kGuideColor, 0, Qt::SolidLine));
             const int left = r.left();
@@ -337,7 +337,7 @@ void SheetPainter::drawPhoto(QPainter &painter, const CSheet &sheet, const CImag
             painter.restore();
         }
     }
-    area.Draw(&painter);
+    drawTracker(painter, area);
 }
 
 void SheetPainter::drawLogo(QPainter &painter, const CLogoArea &area) const
@@ -393,7 +393,7 @@ void SheetPainter::drawLogo(QPainter &painter, const CLogoArea &area) const
         }
         painter.restore();
     }
-    area.Draw(&painter);
+    drawTracker(painter, area);
 }
 
 int SheetPainter::fittedPoints(
@@ -425,7 +425,7 @@ void SheetPainter::drawEditableText(QPainter &painter, const CEditableTextArea &
     const QRect r = toQRect(area.m_rect);
     const int rotation = area.GetRotation() & 3;
     drawAreaText(painter, r, rotation, caption, fittedPoints(painter, caption, r, rotation));
-    area.Draw(&painter);
+    drawTracker(painter, area);
 }
 
 void SheetPainter::drawFileInfo(QPainter &painter, const CTextArea &area) const
@@ -438,5 +438,11 @@ void SheetPainter::drawFileInfo(QPainter &painter, const CTextArea &area) const
     const int rotation = area.GetRotation() & 3;
     const TextSizes sizes = textSizes(r, rotation, int(caption.size()), painter);
     drawAreaText(painter, r, rotation, caption, std::min(sizes.fromAcross, sizes.fromAlong));
-    area.Draw(&painter);
+    drawTracker(painter, area);
+}
+
+void SheetPainter::drawTracker(QPainter &painter, const CObjectArea &area) const
+{
+    if (m_options.trackerFrames)
+        area.Draw(&painter);
 }

@@ -29,6 +29,21 @@ public:
     static inline const QColor kHatchColor { 160, 160, 160 };
     static inline const QString kFontFamily = QStringLiteral("Arial");
 
+    // The editor draws each area's tracker frame and the guides of the
+    // selected ID photo; a preview of the printed sheet draws no frames and,
+    // when asked, the guides of every ID photo.
+    struct Options
+    {
+        bool trackerFrames = true;
+        bool guidesOnEveryIdPhoto = false;
+    };
+
+    SheetPainter() = default;
+    explicit SheetPainter(Options options)
+        : m_options(options)
+    {
+    }
+
     void paint(QPainter &painter, const CSheet &sheet, QSize client);
 
     // How often the silhouette bitmap was drawn anew.
@@ -48,6 +63,10 @@ private:
     // The cached silhouette box for that face size and rotation.
     const QImage &silhouette(int photoType, int faceSize, int rotation, const QColor &background);
 
+    // The area's tracker frame and handles, unless this is a preview.
+    void drawTracker(QPainter &painter, const CObjectArea &area) const;
+
+    Options m_options;
     QImage m_silhouette;
     int m_silhouettePhotoType = -1;
     int m_silhouetteFace = -1;

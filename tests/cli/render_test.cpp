@@ -64,6 +64,10 @@ TEST_F(CliRender, PngHasThePapersPixelsAndColours)
     EXPECT_GE(yellow, 1);
     for (int y = 100; y < 120; ++y)
         EXPECT_NE(image.pixelColor(100, y), QColor(255, 255, 0));
+    // A preview of the print carries none of the editor's frames and handles:
+    // the first photo's corner (30,50) shows its own colour and the safe area.
+    EXPECT_EQ(withGuides.pixelColor(30, 51), QColor(128, 192, 255));
+    EXPECT_EQ(withGuides.pixelColor(29, 49), QColor(255, 255, 255));
 }
 
 TEST_F(CliRender, PdfPageHasThePapersSize)
