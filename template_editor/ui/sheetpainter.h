@@ -41,8 +41,7 @@ public:
     SheetPainter() = default;
     explicit SheetPainter(Options options)
         : m_options(options)
-    {
-    }
+    { }
 
     void paint(QPainter &painter, const CSheet &sheet, QSize client);
 
