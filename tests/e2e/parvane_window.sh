@@ -5,45 +5,8 @@
 #   parvane_window.sh <Parvane program> <config.xml> [screenshot.png]
 set -u
 
-fail() {
-    echo "FAIL: $*"
-    [ -n "${PARVANE_E2E_DEBUG:-}" ] && import -window root "$PARVANE_E2E_DEBUG"
-    exit 1
-}
-
-# Waits for a window with exactly this title and gives it the keyboard (there
-# is no window manager to do so).
-window() {
-    local id="" _
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        if [ -n "$id" ]; then
-            xdotool windowfocus "$id" 2>/dev/null
-            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && break
-        fi
-        sleep 0.2
-    done
-    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] \
-        || fail "no window titled \"$1\" took the keyboard"
-    sleep 0.3
-    WINDOW=$id
-}
-
-# Waits until the window with this title has closed.
-closed() {
-    local _
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    fail "the window \"$1\" did not close"
-}
-
-# Keys one at a time, slowly enough for the program to follow each.
-keys() {
-    xdotool key --delay 200 "$@"
-    sleep 0.3
-}
+debug_shot=${PARVANE_E2E_DEBUG:-}
+source "$(dirname "$0")/xdriver.sh"
 
 if [ "${1:-}" = "--inside" ]; then
     parvane=$2

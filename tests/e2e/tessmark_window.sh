@@ -7,80 +7,8 @@
 #   tessmark_window.sh <Tessmark program> <config.xml> <Passport.ini> [screenshot-prefix]
 set -u
 
-fail() {
-    echo "FAIL: $*"
-    [ -n "${TESSMARK_E2E_DEBUG:-}" ] && import -window root "$TESSMARK_E2E_DEBUG"
-    exit 1
-}
-
-# Waits for a window with exactly this title and gives it the keyboard (there
-# is no window manager to do so).
-window() {
-    local id="" _
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        if [ -n "$id" ]; then
-            xdotool windowfocus "$id" 2>/dev/null
-            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && break
-        fi
-        sleep 0.2
-    done
-    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] \
-        || fail "no window titled \"$1\" took the keyboard"
-    sleep 0.3
-    WINDOW=$id
-}
-
-# The narrowest visible window with this title: a message over the main window.
-message() {
-    local id width best="" narrowest=100000 _
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            width=$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')
-            if [ -n "$width" ] && [ "$width" -lt "$narrowest" ]; then
-                narrowest=$width
-                best=$id
-            fi
-        done
-        [ "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l)" -ge 2 ] && break
-        best=""
-        narrowest=100000
-        sleep 0.2
-    done
-    [ -n "$best" ] || fail "no message titled \"$1\" appeared over the window"
-    MESSAGE=$best
-}
-
-closed() {
-    local _
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    fail "the window \"$1\" did not close"
-}
-
-# Waits up to 10 s (or that many fifths of a second) for the process to end;
-# its exit code in ENDED.
-ended() {
-    local _
-    for _ in $(seq "${2:-50}"); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -0 "$1" 2>/dev/null && return 1
-    wait "$1"
-    ENDED=$?
-}
-
-keys() {
-    xdotool key --delay 200 "$@"
-    sleep 0.3
-}
-
-shot() {
-    [ -n "$screenshots" ] && import -window root "$screenshots-$1.png"
-}
+debug_shot=${TESSMARK_E2E_DEBUG:-}
+source "$(dirname "$0")/xdriver.sh"
 
 if [ "${1:-}" = "--inside" ]; then
     tessmark=$2
