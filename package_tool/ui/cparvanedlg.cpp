@@ -4,6 +4,7 @@
 #include "clistpackageitemctrl.h"
 #include "cpackagesave.h"
 #include "cparvaneapp.h"
+#include "drawnicon.h"
 #include "leadingnumber.h"
 #include "packagedialogs.h"
 #include "parvaneicons.h"
@@ -73,9 +74,9 @@ CParvaneDlg::~CParvaneDlg() = default;
 void CParvaneDlg::buildControls()
 {
     using S = ParvaneStrings;
-    m_newButton = iconButton(ParvaneIcons::newPackage(), S::text(S::NewButton), "1014", this);
-    m_openButton = iconButton(ParvaneIcons::openPackage(), S::text(S::OpenButton), "1015", this);
-    m_saveButton = iconButton(ParvaneIcons::savePackage(), S::text(S::SaveButton), "1016", this);
+    m_newButton = iconButton(DrawnIcon::newDocument(), S::text(S::NewButton), "1014", this);
+    m_openButton = iconButton(DrawnIcon::openDocument(), S::text(S::OpenButton), "1015", this);
+    m_saveButton = iconButton(DrawnIcon::saveDocument(), S::text(S::SaveButton), "1016", this);
     m_addButton = iconButton(ParvaneIcons::addItem(), S::text(S::AddButton), "1003", this);
     m_editButton = iconButton(ParvaneIcons::editItem(), S::text(S::EditButton), "1004", this);
     m_removeButton = iconButton(ParvaneIcons::removeItem(), S::text(S::RemoveButton), "1005", this);

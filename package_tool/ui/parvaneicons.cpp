@@ -7,19 +7,12 @@
 #include <QPixmap>
 
 using DrawnIcon::kBlue;
+using DrawnIcon::kGreen;
 using DrawnIcon::kOutline;
+using DrawnIcon::kRed;
+using DrawnIcon::sheet;
 
 namespace {
-
-const QColor kGreen(0x4c, 0xa0, 0x4a);
-const QColor kRed(0xc9, 0x4b, 0x3c);
-
-void sheet(QPainter &p, const QRectF &rect)
-{
-    p.setPen(QPen(kOutline, 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(rect);
-}
 
 void arrow(QPainter &p, bool up)
 {
@@ -76,45 +69,6 @@ QIcon ParvaneIcons::application()
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xe8, 0x9a, 0x3c));
         p.drawEllipse(QRectF(7, 17, 5, 5));
-    });
-}
-
-QIcon ParvaneIcons::newPackage()
-{
-    return DrawnIcon::draw([](QPainter &p) {
-        sheet(p, QRectF(6.5, 3.5, 19, 25));
-        p.setPen(QPen(kGreen, 3));
-        p.drawLine(QPointF(16, 10), QPointF(16, 22));
-        p.drawLine(QPointF(10, 16), QPointF(22, 16));
-    });
-}
-
-QIcon ParvaneIcons::openPackage()
-{
-    return DrawnIcon::draw([](QPainter &p) {
-        p.setPen(QPen(kOutline, 1.5));
-        p.setBrush(QColor(0xe8, 0xc0, 0x5c));
-        p.drawRect(QRectF(3.5, 8.5, 25, 18));
-        p.setBrush(QColor(0xf4, 0xd8, 0x8a));
-        QPainterPath flap;
-        flap.moveTo(3.5, 26.5);
-        flap.lineTo(8.5, 14.5);
-        flap.lineTo(30.5, 14.5);
-        flap.lineTo(28.5, 26.5);
-        flap.closeSubpath();
-        p.drawPath(flap);
-    });
-}
-
-QIcon ParvaneIcons::savePackage()
-{
-    return DrawnIcon::draw([](QPainter &p) {
-        p.setPen(QPen(kOutline, 1.5));
-        p.setBrush(kBlue);
-        p.drawRoundedRect(QRectF(4.5, 4.5, 23, 23), 2, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(9.5, 4.5, 13, 9));
-        p.drawRect(QRectF(8.5, 18.5, 15, 9));
     });
 }
 

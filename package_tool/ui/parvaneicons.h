@@ -7,9 +7,6 @@ class ParvaneIcons
 {
 public:
     static QIcon application(); // the window icon: a stack of prints
-    static QIcon newPackage();
-    static QIcon openPackage();
-    static QIcon savePackage();
     static QIcon addItem();
     static QIcon editItem();
     static QIcon removeItem();

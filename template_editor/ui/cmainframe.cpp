@@ -19,6 +19,7 @@
 #include "ctextbar.h"
 #include "ctextedit.h"
 #include "cthumbnailbar.h"
+#include "drawnicon.h"
 #include "leadingdecimal.h"
 #include "logoimagecheck.h"
 #include "prompter.h"
@@ -196,11 +197,11 @@ void CMainFrame::createToolBars()
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->addAction(
-        TessmarkIcons::newTemplate(), S::text(S::ToolNew), this, &CMainFrame::newRequested);
+        DrawnIcon::newDocument(), S::text(S::ToolNew), this, &CMainFrame::newRequested);
     m_toolBar->addAction(
-        TessmarkIcons::openTemplate(), S::text(S::ToolOpen), this, &CMainFrame::openRequested);
+        DrawnIcon::openDocument(), S::text(S::ToolOpen), this, &CMainFrame::openRequested);
     m_toolSaveAction = m_toolBar->addAction(
-        TessmarkIcons::saveTemplate(), S::text(S::ToolSave), this, &CMainFrame::OnFileSave);
+        DrawnIcon::saveDocument(), S::text(S::ToolSave), this, &CMainFrame::OnFileSave);
     m_toolBar->addSeparator();
     m_toolBar->addAction(
         TessmarkIcons::about(), S::text(S::ToolAbout), this, &CMainFrame::aboutRequested);

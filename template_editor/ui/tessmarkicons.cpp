@@ -7,22 +7,14 @@
 #include <QPainterPath>
 
 using DrawnIcon::kBlue;
+using DrawnIcon::kGreen;
 using DrawnIcon::kOutline;
+using DrawnIcon::kRed;
+using DrawnIcon::sheet;
 
 namespace {
 
-const QColor kGreen(0x4c, 0xa0, 0x4a);
-const QColor kRed(0xc9, 0x4b, 0x3c);
 const QColor kSkin(0xe8, 0xb8, 0x8a);
-const QColor kFolder(0xe8, 0xc0, 0x5c);
-const QColor kFolderFlap(0xf4, 0xd8, 0x8a);
-
-void sheet(QPainter &p, const QRectF &rect)
-{
-    p.setPen(QPen(kOutline, 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(rect);
-}
 
 // A head and shoulders in the box, the figure of an ID photo.
 void portrait(QPainter &p, const QRectF &box)
@@ -59,45 +51,6 @@ QIcon TessmarkIcons::application()
         sheet(p, QRectF(2.5, 5.5, 27, 21));
         portrait(p, QRectF(5.5, 8.5, 9, 15));
         portrait(p, QRectF(17.5, 8.5, 9, 15));
-    });
-}
-
-QIcon TessmarkIcons::newTemplate()
-{
-    return DrawnIcon::draw([](QPainter &p) {
-        sheet(p, QRectF(6.5, 3.5, 19, 25));
-        p.setPen(QPen(kGreen, 3));
-        p.drawLine(QPointF(16, 10), QPointF(16, 22));
-        p.drawLine(QPointF(10, 16), QPointF(22, 16));
-    });
-}
-
-QIcon TessmarkIcons::openTemplate()
-{
-    return DrawnIcon::draw([](QPainter &p) {
-        p.setPen(QPen(kOutline, 1.5));
-        p.setBrush(kFolder);
-        p.drawRect(QRectF(3.5, 8.5, 25, 18));
-        p.setBrush(kFolderFlap);
-        QPainterPath flap;
-        flap.moveTo(3.5, 26.5);
-        flap.lineTo(8.5, 14.5);
-        flap.lineTo(30.5, 14.5);
-        flap.lineTo(28.5, 26.5);
-        flap.closeSubpath();
-        p.drawPath(flap);
-    });
-}
-
-QIcon TessmarkIcons::saveTemplate()
-{
-    return DrawnIcon::draw([](QPainter &p) {
-        p.setPen(QPen(kOutline, 1.5));
-        p.setBrush(kBlue);
-        p.drawRoundedRect(QRectF(4.5, 4.5, 23, 23), 2, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(9.5, 4.5, 13, 9));
-        p.drawRect(QRectF(8.5, 18.5, 15, 9));
     });
 }
 

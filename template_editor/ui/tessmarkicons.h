@@ -8,9 +8,6 @@ class TessmarkIcons
 {
 public:
     static QIcon application(); // the window icon: a sheet of ID photos
-    static QIcon newTemplate();
-    static QIcon openTemplate();
-    static QIcon saveTemplate();
     static QIcon about();
     static QIcon deleteArea();
     static QIcon addPassportPhoto();
