@@ -1,26 +1,94 @@
 #include "drawnicon.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <utility>
 
 namespace DrawnIcon {
 
-QIcon draw(const std::function<void(QPainter &)> &paint)
+namespace {
+
+constexpr qreal kCanvas = 32.0;
+
+// Paints an icon only when a size is asked for, and once per size and mode:
+// a program starts without rendering icons that no window shows yet.
+class DrawnIconEngine final : public QIconEngine
 {
-    constexpr qreal kCanvas = 32.0;
-    QIcon icon;
-    for (const int size : { 16, 24, 32, 48 }) {
-        QPixmap pixmap(size, size);
+public:
+    explicit DrawnIconEngine(std::function<void(QPainter &)> paint)
+        : m_paint(std::move(paint))
+    { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const int side = qRound(std::min(size.width(), size.height()) * scale);
+        if (side <= 0)
+            return {};
+        const int key = side << 2 | mode; // four modes
+        if (const auto cached = m_cache.constFind(key); cached != m_cache.cend())
+            return *cached;
+
+        QPixmap pixmap(side, side);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / kCanvas, size / kCanvas);
-        paint(painter);
+        painter.scale(side / kCanvas, side / kCanvas);
+        m_paint(painter);
         painter.end();
-        icon.addPixmap(pixmap);
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            // Disabled and selected icons look as the style makes them.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        pixmap.setDevicePixelRatio(scale);
+        m_cache.insert(key, pixmap);
+        return pixmap;
     }
-    return icon;
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return { side, side };
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return { QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48) };
+    }
+
+    QIconEngine *clone() const override { return new DrawnIconEngine(m_paint); }
+    QString key() const override { return QStringLiteral("drawn"); }
+
+private:
+    std::function<void(QPainter &)> m_paint;
+    QHash<int, QPixmap> m_cache;
+};
+
+} // namespace
+
+QIcon draw(std::function<void(QPainter &)> paint)
+{
+    return QIcon(new DrawnIconEngine(std::move(paint)));
 }
 
 void sheet(QPainter &p, const QRectF &rect)

@@ -6,6 +6,7 @@
 #include "messageboxprompter.h"
 #include "processwait.h"
 #include "qtfilechooser.h"
+#include "suitestyle.h"
 #include "volumes.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int CLauncherApp::run(int &argc, char **argv)
     QApplication::setApplicationName(KaveloStrings::programName());
     QApplication::setApplicationDisplayName(KaveloStrings::programName());
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QApplication::setStyle(new SuiteStyle);
     m_resources.Init();
     m_resources.LoadLanguage();
 

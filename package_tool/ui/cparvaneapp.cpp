@@ -6,6 +6,7 @@
 #include "parvanestrings.h"
 #include "printerfolders.h"
 #include "standardpackagedialogs.h"
+#include "suitestyle.h"
 #include "volumes.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ int CParvaneApp::run(int &argc, char **argv)
     QApplication::setApplicationName(ParvaneStrings::programName());
     QApplication::setApplicationDisplayName(ParvaneStrings::programName());
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QApplication::setStyle(new SuiteStyle);
     m_resources.Init();
     m_resources.LoadLanguage();
 

@@ -10,6 +10,7 @@
 #include "messageboxprompter.h"
 #include "printerfolders.h"
 #include "standardtemplatedialogs.h"
+#include "suitestyle.h"
 #include "templatedialogs.h"
 #include "tessmarkstrings.h"
 #include "volumes.h"
@@ -223,6 +224,7 @@ int CMosellEditorApp::run(int &argc, char **argv)
     QApplication::setApplicationName(TessmarkStrings::programName());
     QApplication::setApplicationDisplayName(TessmarkStrings::programName());
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QApplication::setStyle(new SuiteStyle);
     m_resources.Init();
     m_resources.LoadLanguage();
 

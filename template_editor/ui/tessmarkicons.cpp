@@ -2,9 +2,9 @@
 
 #include "drawnicon.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 using DrawnIcon::kBlue;
 using DrawnIcon::kGreen;
@@ -112,12 +112,11 @@ QIcon TessmarkIcons::addFreeSizePhoto()
 QIcon TessmarkIcons::addText()
 {
     return DrawnIcon::draw([](QPainter &p) {
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(22);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(kOutline);
-        p.drawText(QRectF(1, 1, 22, 24), Qt::AlignCenter, QStringLiteral("A"));
+        // A bold capital A, drawn as strokes so no font is loaded for it.
+        p.setPen(QPen(kOutline, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({ QPointF(3, 25), QPointF(12, 3), QPointF(21, 25) }));
+        p.drawLine(QPointF(6.5, 17), QPointF(17.5, 17));
         plusBadge(p);
     });
 }

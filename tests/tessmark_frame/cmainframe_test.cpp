@@ -7,12 +7,14 @@
 #include "cmeasureinfo.h"
 #include "cmoselleditorview.h"
 #include "frametestutil.h"
+#include "suitestyle.h"
 #include "tessmarkstrings.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -119,8 +121,9 @@ TEST_P(SelectionTest, EnablesTheFieldsOfTheSelectedKind)
     EXPECT_EQ(text(control(1040)), "0.7"); // 8 pixels at 300 dpi
     // A field that is off shows nothing.
     for (int id : kFieldIds) {
-        if (!control(id)->isEnabled())
+        if (!control(id)->isEnabled()) {
             EXPECT_EQ(text(control(id)), "") << "control " << id;
+        }
     }
 }
 
@@ -560,4 +563,25 @@ TEST_F(FrameTest, DocumentWindowStaysWithinASmallDocumentArea)
     EXPECT_LE(window->height(), area.height());
     // The rest of the sheet is reached by scrolling.
     EXPECT_TRUE(view->horizontalScrollBar()->isVisible());
+}
+
+TEST(MainFrameStartTest, ShowingTheFrameReadsNoImageFile)
+{
+    // Reading Qt's first image file loads every image plugin, QtSvg and libjpeg
+    // among them: a sizeable part of Tessmark's start.
+    const auto imagePluginsLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    if (imagePluginsLoaded()) {
+        GTEST_SKIP() << "needs a process of its own, as CTest gives it";
+    }
+    QApplication::setStyle(new SuiteStyle);
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    CMainFrame frame(prompter, dialogs);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.grab(); // every bar painted
+    EXPECT_FALSE(imagePluginsLoaded());
 }

@@ -1,0 +1,56 @@
+#include "drawnicon.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A red square over the whole canvas, counting how often it is painted.
+QIcon countingIcon(int &paints)
+{
+    return DrawnIcon::draw([&paints](QPainter &p) {
+        ++paints;
+        p.fillRect(QRectF(0, 0, 32, 32), Qt::red);
+    });
+}
+
+TEST(DrawnIconTest, PaintsEachSizeWhenFirstAskedForAndOnlyOnce)
+{
+    int paints = 0;
+    const QIcon icon = countingIcon(paints);
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(paints, 0) << "nothing is drawn before a size is shown";
+
+    const QImage small = icon.pixmap(16, 16).toImage();
+    EXPECT_EQ(small.size(), QSize(16, 16));
+    EXPECT_EQ(small.pixelColor(15, 15), QColor(Qt::red)) << "the canvas fills the size";
+    EXPECT_EQ(paints, 1);
+
+    icon.pixmap(16, 16);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(icon.pixmap(48, 48).size(), QSize(48, 48));
+    EXPECT_EQ(paints, 2);
+
+    const QIcon copy = icon;
+    copy.pixmap(48, 48);
+    EXPECT_EQ(paints, 2) << "copies share what was drawn";
+}
+
+TEST(DrawnIconTest, OffersTheUsualSizesAndADisabledLook)
+{
+    int paints = 0;
+    const QIcon icon = countingIcon(paints);
+    EXPECT_EQ(icon.availableSizes(),
+        QList<QSize>({ QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48) }));
+    EXPECT_EQ(icon.actualSize(QSize(24, 40)), QSize(24, 24));
+
+    const QImage normal = icon.pixmap(24, 24).toImage();
+    const QImage disabled = icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage();
+    EXPECT_EQ(disabled.size(), normal.size());
+    EXPECT_NE(disabled.pixelColor(12, 12), normal.pixelColor(12, 12));
+}
+
+} // namespace
