@@ -1,14 +1,22 @@
 #include "singleinstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 SingleInstance::SingleInstance(const QString &name, const QString &folder)
     : m_path(lockPath(name, folder))
-    , m_lock(m_path)
+{ }
+
+SingleInstance::~SingleInstance()
 {
-    // A copy may run for days; only a dead owner makes the lock stale, never its age.
-    m_lock.setStaleLockTime(0);
+    // The file stays: removing it could let two copies lock two different files.
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 QString SingleInstance::lockPath(const QString &name, const QString &folder)
@@ -26,10 +34,16 @@ QString SingleInstance::lockPath(const QString &name, const QString &folder)
 
 bool SingleInstance::tryAcquire()
 {
-    return m_lock.isLocked() || m_lock.tryLock(0);
-}
-
-bool SingleInstance::isHeld() const
-{
-    return m_lock.isLocked();
+    if (m_fd >= 0)
+        return true;
+    // Close-on-exec: a program started by the holder must not keep its lock.
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
 }

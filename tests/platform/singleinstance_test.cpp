@@ -4,8 +4,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -15,9 +18,9 @@ constexpr int kProcessTimeoutMs = 10000;
 class OtherCopy
 {
 public:
-    OtherCopy(const QString &folder, const QString &name)
+    OtherCopy(const QString &folder, const QString &name, const QStringList &more = {})
     {
-        m_process.start(QStringLiteral(SINGLEINSTANCE_HELPER), { folder, name });
+        m_process.start(QStringLiteral(SINGLEINSTANCE_HELPER), QStringList { folder, name } + more);
     }
     ~OtherCopy()
     {
@@ -112,6 +115,20 @@ TEST_F(SingleInstanceTest, TheLockOfACrashedProcessIsTakenOver)
     ASSERT_TRUE(other.crash());
     SingleInstance ours(name, folder.path());
     ASSERT_TRUE(QFileInfo::exists(ours.lockFilePath())) << "the crash should leave the lock file";
+    EXPECT_TRUE(ours.tryAcquire());
+}
+
+TEST_F(SingleInstanceTest, AProgramStartedByTheHolderDoesNotKeepTheLock)
+{
+    OtherCopy launcher(folder.path(), name, { QStringLiteral("child") });
+    ASSERT_EQ(launcher.answer(), u"held");
+    const qint64 tool = launcher.answer().toLongLong();
+    ASSERT_GT(tool, 0);
+    const auto stopTool = qScopeGuard([tool] { ::kill(static_cast<pid_t>(tool), SIGKILL); });
+    ASSERT_TRUE(launcher.release());
+    ASSERT_EQ(::kill(static_cast<pid_t>(tool), 0), 0) << "the started program should still run";
+
+    SingleInstance ours(name, folder.path());
     EXPECT_TRUE(ours.tryAcquire());
 }
 
