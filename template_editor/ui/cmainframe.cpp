@@ -20,6 +20,7 @@
 #include "ctextedit.h"
 #include "cthumbnailbar.h"
 #include "drawnicon.h"
+#include "firstwindowsize.h"
 #include "leadingdecimal.h"
 #include "logoimagecheck.h"
 #include "prompter.h"
@@ -129,11 +130,7 @@ CMainFrame::CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *pa
     applyUnitLimits(CMeasureInfo::Millimetre);
     EnableBars(false);
     showDocumentMenu(false);
-    // A roomy first size, but never larger than the screen's free area.
-    QSize first(1280, 860);
-    if (const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen())
-        first = first.boundedTo(shown->availableGeometry().size());
-    resize(first);
+    resize(firstWindowSize(screen()));
 }
 
 CMainFrame::~CMainFrame()
