@@ -1282,18 +1282,25 @@ void CMainFrame::onOpenImageFile()
                             .replace(QStringLiteral("%s"), name));
         return;
     }
+    const bool wasModified = document.IsModified();
     const int result = document.SetLogoFile(path);
+    bool refused = false;
     if (result != LogoImageCheck::kAccepted) {
         m_prompter.warn(TessmarkStrings::text(
             LogoImageCheck::messageFor(result).value_or(TessmarkStrings::ImageOpenFailed)));
-        document.SetLogoFile(previous);
+        refused = true;
     } else if (document.IsLogoNameTaken(path)) {
         const QString question = TessmarkStrings::text(TessmarkStrings::LogoNameInUse)
                                      .replace(QStringLiteral("%s"), name);
         if (m_prompter.askYesNo(question) == Prompter::Answer::Yes)
             document.ReplaceLogoFiles(path);
         else
-            document.SetLogoFile(previous);
+            refused = true;
+    }
+    if (refused) {
+        document.SetLogoFile(previous);
+        // The template is as it was: closing it should not ask to save.
+        document.SetModifiedFlag(wasModified);
     }
     SetLogoFileName(logo->GetFileName());
     redraw(document);

@@ -675,10 +675,12 @@ class LogoResultTest : public LogoBarTest, public ::testing::WithParamInterface<
 
 TEST_P(LogoResultTest, RefusedFileIsToldAndThePreviousOneLoadedAgain)
 {
+    doc->SetModifiedFlag(false); // as after a save
     choose(file(GetParam().fileName, GetParam().bytes()));
 
     EXPECT_EQ(prompter.texts(), QStringList { message(GetParam().message) });
     EXPECT_EQ(logo->GetFileName(), good);
+    EXPECT_FALSE(doc->IsModified()) << "nothing changed, nothing to save";
     EXPECT_EQ(fieldText(1046), good);
     EXPECT_EQ(dialogs.logoStarts.last(), good);
 }
@@ -714,14 +716,17 @@ TEST_F(LogoBarTest, NameInUseAsksAndYesReplacesEveryLogoOfThatName)
     const QString other = dir.filePath("other/brand.jpg");
     ASSERT_TRUE(writeBytes(other, encode(picture(20, 20), "JPEG")));
 
+    doc->SetModifiedFlag(false); // as after a save
     prompter.queueAnswer(Prompter::Answer::No);
     choose(other);
     EXPECT_EQ(prompter.texts(),
         QStringList { message(TessmarkStrings::LogoNameInUse).replace("%s", "brand.jpg") });
     EXPECT_TRUE(second->GetFileName().isEmpty());
+    EXPECT_FALSE(doc->IsModified());
 
     prompter.queueAnswer(Prompter::Answer::Yes);
     choose(other);
+    EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(second->GetFileName(), other);
     EXPECT_EQ(logo->GetFileName(), other);
     EXPECT_EQ(fieldText(1046), other);
