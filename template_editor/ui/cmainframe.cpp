@@ -228,6 +228,7 @@ void CMainFrame::createToolBars()
     for (int i = 0; i < CScaleRatioInfo::kRatioCount; ++i)
         m_zoomList->addItem(CScaleRatioInfo::GetRatioText(i));
     m_zoomList->setCurrentIndex(0);
+    m_unitList->installEventFilter(this);
     connect(m_unitList, &QComboBox::currentIndexChanged, this, &CMainFrame::onUnitChanged);
     connect(m_zoomList, &QComboBox::currentIndexChanged, this, &CMainFrame::onZoomChanged);
 }
@@ -467,6 +468,7 @@ void CMainFrame::onZoomChanged(int index)
 {
     if (m_filling || index < 0)
         return;
+    applyPendingEdit();
     // Without a document window there is no template to scale.
     CMosellEditorDoc *document = activeDocument();
     if (!document)
@@ -844,6 +846,13 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
         // The field's own context menu does not end the edit.
         if (watched == m_editedField
             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            applyPendingEdit();
+        break;
+    case QEvent::Wheel:
+        // The wheel turns the unit list without taking the focus from the
+        // field: a length typed there is applied in its own unit, so before
+        // the list changes.
+        if (watched == m_unitList)
             applyPendingEdit();
         break;
     case QEvent::KeyPress: {

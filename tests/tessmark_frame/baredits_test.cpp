@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace frametest;
 using testfiles::writeBytes;
@@ -316,6 +317,34 @@ TEST_F(BarEditTest, SaveKeyAppliesTheFieldItLeavesTheFocusIn)
     EXPECT_FALSE(doc->IsModified()) << prompter.texts().join('|').toStdString();
     EXPECT_TRUE(QFileInfo::exists(doc->GetPathName()));
 }
+
+class WheelTest : public BarEditTest, public ::testing::WithParamInterface<int>
+{
+};
+
+// The wheel turns a list without taking the focus from the field being typed in.
+TEST_P(WheelTest, OverAListAppliesTheFieldAsTyped)
+{
+    type(kH, "200");
+    auto *list = control<QComboBox>(GetParam());
+    const int before = list->currentIndex();
+    const QPoint middle = list->rect().center();
+    // One notch to a neighbouring entry: pixels to inches, or 25% to 50%.
+    const QPoint notch(0, before == 0 ? -120 : 120);
+    QWheelEvent wheel(middle, list->mapToGlobal(middle), QPoint(), notch, Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+
+    ASSERT_NE(list->currentIndex(), before);
+    EXPECT_EQ(photo(*doc, 0)->GetViewport().Height(), 200);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, WheelTest,
+    ::testing::Values(CMainFrame::kUnitListId, CMainFrame::kZoomListId),
+    [](const auto &info) {
+        return std::string(info.param == CMainFrame::kUnitListId ? "Unit" : "Zoom");
+    });
 
 TEST_F(BarEditTest, ContextMenuOfTheFieldDoesNotEndTheEdit)
 {
