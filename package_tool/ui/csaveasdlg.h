@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QDialog>
-
-class CFileNameEdit;
-class Prompter;
-class QPushButton;
+#include "cnamedlg.h"
 
 // "Save as": a new name for the open package, in the same folder. Asks before
 // naming an existing file; the other checks belong to the save itself.
-class CSaveAsDlg : public QDialog
+class CSaveAsDlg : public CNameDlg
 {
     Q_OBJECT
+
 public:
     static constexpr int kMaxNameLength = 32;
 
@@ -19,22 +16,11 @@ public:
     // Splits the current package path into folder and name.
     void SetTarget(const QString &path);
     QString GetPath() const; // folder + "/" + name + ".txt"
-    QString GetPackageName() const { return m_packageName; }
-
-    CFileNameEdit *nameEdit() const { return m_nameEdit; }
-    QPushButton *saveButton() const { return m_saveButton; }
-
-    void accept() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    bool IsUsableName(const QString &name) const override;
+    QString OverwriteQuestion(const QString &name) const override;
 
 private:
-    void onNameChanged(const QString &text);
-
-    Prompter &m_prompter;
     QString m_folder; // without trailing '/'
-    QString m_packageName;
-    CFileNameEdit *m_nameEdit;
-    QPushButton *m_saveButton;
 };

@@ -34,7 +34,7 @@ std::optional<PackageDialogs::SaveAsTarget> StandardPackageDialogs::runSaveAs(
     dialog.SetTarget(packagePath);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return SaveAsTarget { dialog.GetPath(), dialog.GetPackageName() };
+    return SaveAsTarget { dialog.GetPath(), dialog.GetName() };
 }
 
 std::optional<CPackageItem> StandardPackageDialogs::runItem(

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
-class CFileNameEdit;
-class Prompter;
-class QPushButton;
+#include "cnamedlg.h"
 
 // "Save as": a new name for the open template. The new path keeps the
 // template's paper folder and pixel-size folder; only the name's own folder
 // and file change. Asks before naming an existing template.
-class CSaveAsDlg : public QDialog
+class CSaveAsDlg : public CNameDlg
 {
     Q_OBJECT
 
@@ -22,23 +18,11 @@ public:
     void SetPath(const QString &path);
     // paper-folder path + "/" + name + "/" + pixel-size folder + "/" + name + ".ini"
     QString GetPath() const;
-    QString GetName() const { return m_name; }
-
-    CFileNameEdit *nameEdit() const { return m_nameEdit; }
-    QPushButton *saveButton() const { return m_saveButton; }
-
-    void accept() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    QString OverwriteQuestion(const QString &name) const override;
 
 private:
-    void onNameChanged(const QString &text);
-
-    Prompter &m_prompter;
     QString m_paperFolderPath; // up to and including the paper folder, no trailing '/'
     QString m_pixelSizeFolder;
-    QString m_name;
-    CFileNameEdit *m_nameEdit;
-    QPushButton *m_saveButton;
 };

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "cnamedlg.h"
 
-class CFileNameEdit;
 class CIdPhotoCustomTemplateInfo;
-class Prompter;
-class QPushButton;
 
 // "Save settings": the name under which the New dialog saves its ID-photo
 // values as a custom setting. Asks before reusing the name of a setting.
-class CSaveIDPhotoSettingDlg : public QDialog
+class CSaveIDPhotoSettingDlg : public CNameDlg
 {
     Q_OBJECT
 
@@ -21,22 +18,11 @@ public:
         const CIdPhotoCustomTemplateInfo *settings, Prompter &prompter, QWidget *parent = nullptr);
 
     void SetName(const QString &name);
-    QString GetName() const { return m_name; }
-
-    CFileNameEdit *nameEdit() const { return m_nameEdit; }
-    QPushButton *saveButton() const { return m_saveButton; }
-
-    void accept() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    bool IsUsableName(const QString &name) const override;
+    QString OverwriteQuestion(const QString &name) const override;
 
 private:
-    void onNameChanged(const QString &text);
-
     const CIdPhotoCustomTemplateInfo *m_settings;
-    Prompter &m_prompter;
-    QString m_name;
-    CFileNameEdit *m_nameEdit;
-    QPushButton *m_saveButton;
 };

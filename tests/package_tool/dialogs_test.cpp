@@ -216,6 +216,6 @@ TEST(CSaveAsDlgTest, SplitsThePathAndAsksBeforeOverwriting)
     prompter.queueAnswer(Prompter::Answer::Yes);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.GetPackageName(), "Copy");
+    EXPECT_EQ(dialog.GetName(), "Copy");
     EXPECT_EQ(prompter.messages().size(), 2);
 }
