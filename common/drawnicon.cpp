@@ -30,7 +30,11 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+        // Square, centred in the rectangle, as Qt's own icons are drawn.
+        const int side = std::min(rect.width(), rect.height());
+        QRect square(0, 0, side, side);
+        square.moveCenter(rect.center());
+        painter->drawPixmap(square, scaledPixmap(square.size() * scale, mode, state, scale));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -38,9 +42,10 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    // The size comes in device pixels; QIcon gives the pixmap its pixel ratio.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal) override
     {
-        const int side = qRound(std::min(size.width(), size.height()) * scale);
+        const int side = std::min(size.width(), size.height());
         if (side <= 0)
             return {};
         const int key = side << 2 | mode; // four modes
@@ -60,7 +65,6 @@ public:
             option.palette = QApplication::palette();
             pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
         }
-        pixmap.setDevicePixelRatio(scale);
         m_cache.insert(key, pixmap);
         return pixmap;
     }

@@ -34,6 +34,11 @@ TEST(DrawnIconTest, PaintsEachSizeWhenFirstAskedForAndOnlyOnce)
     EXPECT_EQ(icon.pixmap(48, 48).size(), QSize(48, 48));
     EXPECT_EQ(paints, 2);
 
+    const QPixmap sharp = icon.pixmap(QSize(24, 24), 2.0);
+    EXPECT_EQ(sharp.size(), QSize(48, 48));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0) << "a screen at twice the density";
+    EXPECT_EQ(paints, 2) << "the 48 pixels drawn before serve again";
+
     const QIcon copy = icon;
     copy.pixmap(48, 48);
     EXPECT_EQ(paints, 2) << "copies share what was drawn";
