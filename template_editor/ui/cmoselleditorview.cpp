@@ -152,46 +152,44 @@ void CMosellEditorView::selectNewArea(CObjectArea *area, const CRect &paperRect)
     viewport()->update();
 }
 
-void CMosellEditorView::AddLogo()
+template <typename List, typename Add>
+void CMosellEditorView::addCascaded(const List &areas, QSize size, Add add)
 {
     if (refuseFullSheet())
         return;
+    const QPoint at = cascadePoint(areas, size);
+    if (CObjectArea *area = add(trackerRectOf(at, size)))
+        selectNewArea(area, { at.x(), at.y(), at.x() + size.width(), at.y() + size.height() });
+}
+
+void CMosellEditorView::AddLogo()
+{
     const CRect box = m_document.GetDefaultBoxRect();
-    const QSize size(box.Width(), box.Height());
-    const QPoint at = cascadePoint(m_document.sheet().logoAreas(), size);
-    CLogoArea *logo = m_document.AddLogoArea(trackerRectOf(at, size));
-    if (!logo)
-        return;
-    selectNewArea(logo, { at.x(), at.y(), at.x() + size.width(), at.y() + size.height() });
+    addCascaded(m_document.sheet().logoAreas(), QSize(box.Width(), box.Height()),
+        [this](const CRect &tracker) { return m_document.AddLogoArea(tracker); });
 }
 
 void CMosellEditorView::AddText()
 {
-    if (refuseFullSheet())
-        return;
     const CRect box = m_document.GetDefaultBoxRect();
-    const QSize size(box.Width(), box.Height());
-    const QPoint at = cascadePoint(m_document.sheet().editableTextAreas(), size);
-    CEditableTextArea *text = m_document.AddEditableArea(trackerRectOf(at, size));
-    if (!text)
-        return;
-    selectNewArea(text, { at.x(), at.y(), at.x() + size.width(), at.y() + size.height() });
+    addCascaded(m_document.sheet().editableTextAreas(), QSize(box.Width(), box.Height()),
+        [this](const CRect &tracker) { return m_document.AddEditableArea(tracker); });
 }
 
 void CMosellEditorView::AddPassportPhoto(const CIdPhotoPassportTemplate &passport)
 {
-    if (refuseFullSheet())
-        return;
     const int margin = m_document.GetCutMargin();
     const QSize size(passport.GetWidth() + 2 * margin, passport.GetHeight() + 2 * margin);
-    const QPoint at = cascadePoint(m_document.sheet().imageAreas(), size);
-    CImageArea *photo = m_document.AddPhotoArea(trackerRectOf(at, size));
-    if (!photo)
-        return;
-    photo->SetHeadLine(passport.GetHeadline());
-    photo->SetFaceSize(passport.GetFacesize());
-    photo->SetSizable(true);
-    selectNewArea(photo, { at.x(), at.y(), at.x() + size.width(), at.y() + size.height() });
+    addCascaded(m_document.sheet().imageAreas(), size, [&](const CRect &tracker) {
+        CImageArea *photo = m_document.AddPhotoArea(tracker);
+        if (photo) {
+            // The guides are in place before the bars show the new photo.
+            photo->SetHeadLine(passport.GetHeadline());
+            photo->SetFaceSize(passport.GetFacesize());
+            photo->SetSizable(true);
+        }
+        return photo;
+    });
 }
 
 void CMosellEditorView::OnActivateView(bool activate)

@@ -92,6 +92,9 @@ private:
     bool refuseFullSheet();
     // A just added area takes its paper rectangle and becomes the selection.
     void selectNewArea(CObjectArea *area, const CRect &paperRect);
+    // Adds a box of the paper size at the cascade point of its kind and
+    // selects it; `add` makes the area from its view rectangle, or none.
+    template <typename List, typename Add> void addCascaded(const List &areas, QSize size, Add add);
     void addFreeSizePhoto(const CRect &drawn);
     // The area being dragged while it is still on the sheet and tracking.
     CObjectArea *trackedArea();
