@@ -802,10 +802,10 @@ void CMainFrame::connectBars()
         m_photoBar->idPhotoButton(), &QRadioButton::clicked, this, &CMainFrame::onPhotoTypeClicked);
     connect(m_photoBar->addPassportButton(), &QPushButton::clicked, this,
         &CMainFrame::onAddPassportPhoto);
-    connect(
-        m_templateBar->trimMarkBox(), &QCheckBox::clicked, this, &CMainFrame::onTrimMarkClicked);
-    connect(
-        m_templateBar->fileInfoBox(), &QCheckBox::clicked, this, &CMainFrame::onFileInfoClicked);
+    connect(m_templateBar->trimMarkBox(), &QCheckBox::clicked, this,
+        [this](bool checked) { onSheetFlagClicked(&CMosellEditorDoc::SetTrimMark, checked); });
+    connect(m_templateBar->fileInfoBox(), &QCheckBox::clicked, this,
+        [this](bool checked) { onSheetFlagClicked(&CMosellEditorDoc::SetFileInfo, checked); });
     connect(m_templateBar->marginUp(), &QToolButton::clicked, this, [this] { onMarginStep(1); });
     connect(m_templateBar->marginDown(), &QToolButton::clicked, this, [this] { onMarginStep(-1); });
     connect(m_thumbnailBar->autoThumbnailBox(), &QCheckBox::clicked, this,
@@ -1175,26 +1175,15 @@ void CMainFrame::onMarginStep(int steps)
     applyMargin(*view);
 }
 
-void CMainFrame::onTrimMarkClicked(bool checked)
+void CMainFrame::onSheetFlagClicked(void (CMosellEditorDoc::*set)(bool), bool checked)
 {
     if (m_filling)
         return;
     applyPendingEdit();
     if (CMosellEditorDoc *document = activeDocument()) {
-        document->SetTrimMark(checked);
-        // The flag is written into the template: closing must ask to save it.
+        (document->*set)(checked);
+        // Both flags are written into the template: closing must ask to save them.
         document->SetModifiedFlag(true);
-        redraw(*document);
-    }
-}
-
-void CMainFrame::onFileInfoClicked(bool checked)
-{
-    if (m_filling)
-        return;
-    applyPendingEdit();
-    if (CMosellEditorDoc *document = activeDocument()) {
-        document->SetFileInfo(checked);
         redraw(*document);
     }
 }

@@ -153,8 +153,8 @@ private:
     void onRotationChanged(int index);
     void onPhotoTypeClicked();
     void onMarginStep(int steps);
-    void onTrimMarkClicked(bool checked);
-    void onFileInfoClicked(bool checked);
+    // "Add trim marks" and "Add file information": the box's state into the template.
+    void onSheetFlagClicked(void (CMosellEditorDoc::*set)(bool), bool checked);
     void onAutoThumbnailClicked(bool checked);
     void onThumbnailTextFlagClicked(bool checked);
     void onThumbnailTextChanged();

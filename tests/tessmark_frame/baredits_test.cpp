@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <utility>
+
 using namespace frametest;
 using testfiles::writeBytes;
 
@@ -580,14 +582,22 @@ TEST_F(BarEditTest, MarginArrowsStepHalfMillimetresUpToTwo)
 
 TEST_F(BarEditTest, TrimMarksAndFileInformationFollowTheirBoxes)
 {
-    control<QCheckBox>(kTrimMark)->click();
-    EXPECT_TRUE(doc->GetTrimMark());
-    // Written into the template, so a close asks before it is lost.
-    EXPECT_TRUE(doc->IsModified());
-    control<QCheckBox>(kFileInfo)->click();
-    EXPECT_TRUE(doc->GetFileInfo());
-    control<QCheckBox>(kTrimMark)->click();
-    EXPECT_FALSE(doc->GetTrimMark());
+    const std::pair<int, bool (CMosellEditorDoc::*)() const> boxes[] = {
+        { kTrimMark, &CMosellEditorDoc::GetTrimMark },
+        { kFileInfo, &CMosellEditorDoc::GetFileInfo },
+    };
+    for (const auto &[id, flag] : boxes) {
+        SCOPED_TRACE(id);
+        doc->SetModifiedFlag(false);
+        control<QCheckBox>(id)->click();
+        EXPECT_TRUE((doc->*flag)());
+        // Written into the template, so a close asks before it is lost.
+        EXPECT_TRUE(doc->IsModified());
+        doc->SetModifiedFlag(false);
+        control<QCheckBox>(id)->click();
+        EXPECT_FALSE((doc->*flag)());
+        EXPECT_TRUE(doc->IsModified());
+    }
 }
 
 TEST_F(BarEditTest, ThumbnailTextGoesLiveIntoTheTemplateAndThePreview)
