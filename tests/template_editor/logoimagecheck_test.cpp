@@ -1,11 +1,11 @@
 #include "clogoarea.h"
 #include "logoimagecheck.h"
 #include "testfiles.h"
+#include "testimages.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -15,24 +15,8 @@
 namespace {
 
 using Check = LogoImageCheck;
-
-QByteArray encode(const QImage &image, const char *format, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
-QImage picture(int width, int height, QImage::Format format = QImage::Format_RGB888)
-{
-    QImage image(width, height, QImage::Format_RGB888);
-    image.fill(QColor(30, 90, 200));
-    return image.convertToFormat(format);
-}
+using testimages::encode;
+using testimages::picture;
 
 QByteArray jpeg(int width, int height, bool progressive = false)
 {

@@ -8,12 +8,11 @@
 #include "frametestutil.h"
 #include "tessmarkstrings.h"
 #include "testfiles.h"
+#include "testimages.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,6 +26,8 @@
 
 using namespace frametest;
 using testfiles::writeBytes;
+using testimages::encode;
+using testimages::picture;
 
 namespace {
 
@@ -45,24 +46,6 @@ QString message(TessmarkStrings::Id id)
 CImageArea *photo(CMosellEditorDoc &doc, int index)
 {
     return static_cast<CImageArea *>(doc.GetArea(CObjectArea::kTypeImage, index));
-}
-
-QByteArray encode(const QImage &image, const char *format, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
-QImage picture(int width, int height, QImage::Format format = QImage::Format_RGB888)
-{
-    QImage image(width, height, QImage::Format_RGB888);
-    image.fill(QColor(30, 90, 200));
-    return image.convertToFormat(format);
 }
 
 // A JPEG whose luminance is sampled 4 x 2, which the printer does not take.
