@@ -15,7 +15,6 @@ class CPrinterInfo;
 class CliWorkspace
 {
 public:
-
     // Loads the configuration for the printer; false, with Tessmark's message
     // in error, when the printer is not in it.
     bool load(const QString &configPath, const QString &printerName, const QString &saveFolder,
