@@ -34,17 +34,19 @@ Wide evenGap(Wide leftover, Wide gaps)
     return (leftover / gaps) & ~Wide(1);
 }
 
-// True when the aligned cells lie inside the area and no two overlap.
-bool alignedApart(const std::vector<CRect> &cells, const CRect &area)
+// True when the cells, as the grid places them, lie inside the area and no
+// two overlap once aligned as every area is. Alignment may move a cell a pixel
+// past an odd edge of the area; only an overlap is a fault.
+bool placedApart(const std::vector<CRect> &cells, const CRect &area)
 {
     const CObjectArea aligner;
     std::vector<CRect> aligned;
     aligned.reserve(cells.size());
     for (CRect cell : cells) {
-        aligner.AlignRect(&cell);
         if (cell.left < area.left || cell.top < area.top || cell.right > area.right
             || cell.bottom > area.bottom)
             return false;
+        aligner.AlignRect(&cell);
         for (const CRect &other : aligned) {
             CRect common;
             if (common.IntersectRect(cell, other))
@@ -185,14 +187,14 @@ std::vector<CRect> CIdPhotoGrid::placeAligned(
     const CRect &area, const CPhotoGrid &grid, QSize cell, int count)
 {
     std::vector<CRect> cells = placeCells(area, grid, cell, count);
-    if (alignedApart(cells, area))
+    if (placedApart(cells, area))
         return cells;
     const QSize widened(roundUpTo4(cell.width()), roundUpTo4(cell.height()));
     CRect evenArea = area;
     evenArea.left += evenArea.left & 1;
     evenArea.top += evenArea.top & 1;
     cells = placeCells(evenArea, computeGrid(evenArea, widened, count), widened, count);
-    if (alignedApart(cells, area))
+    if (placedApart(cells, area))
         return cells;
     return {};
 }

@@ -35,9 +35,9 @@ public:
     static QSize cellSize(int photoWidth, int photoHeight, int cutMargin, int rotation);
 
     // The largest number of cells that fit and can be placed (placeAligned),
-    // at most 50; -1 when nothing fits,
-    // when the photo has no width or height, or when the cut margin is negative
-    // or above the largest cut margin at `dpi`.
+    // at most 50; -1 when nothing fits, when the photo has no width or height,
+    // or when the cut margin is negative or above the largest cut margin at
+    // `dpi`.
     static int GetMaxPhotoCount(
         const CRect &area, int photoWidth, int photoHeight, int cutMargin, int rotation, int dpi);
 
@@ -54,11 +54,11 @@ public:
     static std::vector<CRect> placeCells(
         const CRect &area, const CPhotoGrid &grid, QSize cell, int count);
 
-    // The cells of `grid` as placeCells gives them when, once aligned as
-    // areas are (left and top even, sides raised to multiples of 4), they
-    // stay inside the area and apart; else the cells of the grid for the cell
-    // raised to multiples of 4 on the even-cornered area when those do; else
-    // none.
+    // The cells of `grid` as placeCells gives them when they lie inside the
+    // area and stay apart once aligned as areas are (left and top even, sides
+    // raised to multiples of 4; an odd edge of the area may lose its pixel);
+    // else the cells of the grid for the cell raised to multiples of 4 on the
+    // even-cornered area when those do; else none.
     static std::vector<CRect> placeAligned(
         const CRect &area, const CPhotoGrid &grid, QSize cell, int count);
 };

@@ -72,10 +72,10 @@ bool CMosellEditorDoc::OnNewDocument(const CNewSheetInfo &info)
         const QSize cell(info.GetCellWidth() + 2 * margin, info.GetCellHeight() + 2 * margin);
         const CPhotoGrid grid { info.GetRows(), info.GetColumns(), info.GetGapX(), info.GetGapY() };
         // Alignment widens a cell to a multiple of 4 pixels and moves it to an
-        // even place; where that would make neighbours overlap or leave the
-        // printable area, the cells are laid out widened. A count that cannot
-        // be placed either way (never offered by the New dialog) is placed as
-        // the grid says, and the save refuses the overlap.
+        // even place; where that would make neighbours overlap, the cells are
+        // laid out widened. A count that cannot be placed either way (never
+        // offered by the New dialog) is placed as the grid says, and the save
+        // refuses the overlap.
         std::vector<CRect> cells = CIdPhotoGrid::placeAligned(safe, grid, cell, info.GetCount());
         if (cells.empty())
             cells = CIdPhotoGrid::placeCells(safe, grid, cell, info.GetCount());

@@ -13,6 +13,8 @@ constexpr CRect kPostcardSafe { 20, 20, 1824, 1220 };
 constexpr int kPhotoW = 416;
 constexpr int kPhotoH = 532;
 constexpr int kDpi = 300;
+// 1760 x 1200 starting at (21, 21), as a 1803 x 1243 paper centres it.
+constexpr CRect kOddCornerSafe { 21, 21, 1781, 1221 };
 
 CRect areaOf(int width, int height)
 {
@@ -203,7 +205,27 @@ INSTANTIATE_TEST_SUITE_P(Aligned, MaxPhotoCountTest,
     ::testing::Values(
         MaxCountCase { areaOf(1800, 1200), 450, 500, 0, 0, kDpi, 6 }, // 4 x 2 would overlap
         MaxCountCase { areaOf(1808, 1200), 450, 500, 0, 0, kDpi, 8 }, // fits laid out widened
-        MaxCountCase { areaOf(1800, 1200), 452, 500, 0, 0, kDpi, 6 }));
+        MaxCountCase { areaOf(1800, 1200), 452, 500, 0, 0, kDpi, 6 },
+        MaxCountCase { kOddCornerSafe, 450, 500, 0, 0, kDpi, 6 }));
+
+// A printable area whose corner lies on odd pixels: alignment moves every cell
+// one pixel left and up, past the area's edge but apart, so 4 x 2 of 440 x 556
+// still fit.
+INSTANTIATE_TEST_SUITE_P(OddCorner, MaxPhotoCountTest,
+    ::testing::Values(MaxCountCase { kOddCornerSafe, kPhotoW, kPhotoH, 12, 0, kDpi, 8 },
+        MaxCountCase { CRect { 21, 20, 1781, 1220 }, 440, 556, 0, 0, kDpi, 8 }, // left only
+        MaxCountCase { CRect { 21, 21, 1221, 1781 }, 440, 556, 0, 1, kDpi, 8 })); // turned
+
+TEST(IdPhotoGridPlace, AnOddCornerKeepsTheGridsOwnPlaces)
+{
+    const QSize cell(440, 556);
+    const CPhotoGrid grid = CIdPhotoGrid::computeGrid(kOddCornerSafe, cell, 8);
+    const auto cells = CIdPhotoGrid::placeAligned(kOddCornerSafe, grid, cell, 8);
+    ASSERT_EQ(cells.size(), 8u);
+    EXPECT_EQ(cells, CIdPhotoGrid::placeCells(kOddCornerSafe, grid, cell, 8));
+    EXPECT_EQ(cells.front(), (CRect { 21, 49, 461, 605 }));
+    EXPECT_EQ(cells.back(), (CRect { 1341, 633, 1781, 1189 }));
+}
 
 TEST(IdPhotoGridPlace, AlignedPlacementKeepsTheGridWhereItAlreadyFits)
 {
