@@ -15,7 +15,7 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -113,30 +113,14 @@ int NewTemplateCommand::run(const QStringList &arguments)
                                         : Rules::IdPhoto;
     bool fromSetting = false;
     if (isSet(parser, "passport")) {
-        CIdPhotoPrtInfo *entry = workspace.tessmark().GetIdPhotoEntry();
         const QString passport = option(parser, "passport");
-        const CIdPhotoPassportTemplate *record = nullptr;
-        // Custom settings come first in the New dialog's list.
-        if (entry) {
-            record = entry->GetCustomTemplateInfo().FindByName(passport);
-            fromSetting = record != nullptr;
-            if (!record)
-                record = entry->GetPassportInfo().FindByName(passport);
-        }
+        const CIdPhotoPassportTemplate *record
+            = Rules::findPreset(workspace.tessmark().GetIdPhotoEntry(), passport);
         if (!record)
             return usage(QStringLiteral("printer \"%1\" has no passport size or custom setting "
                                         "\"%2\"")
                              .arg(workspace.printerName(), passport));
-        choice.sizes = { record->GetWidth(), record->GetHeight(), record->GetHeadline(),
-            record->GetFacesize() };
-        for (int field = 0; field < Rules::kSizeFieldCount; ++field)
-            choice.sizes[field]
-                = Rules::shownValue(Rules::SizeField(field), choice.sizes[field], unit, dpi);
-        if (fromSetting) {
-            choice.margin = record->GetMargin();
-            choice.rotation = std::clamp(record->GetRotate(), 0, 3);
-            choice.number = record->GetNumber();
-        }
+        fromSetting = Rules::takePreset(choice, *record, unit, dpi);
     }
     if (isSet(parser, "rotate")) {
         const QStringList degrees { QStringLiteral("0"), QStringLiteral("90"),
@@ -181,7 +165,7 @@ int NewTemplateCommand::run(const QStringList &arguments)
                                             "this size on paper %2")
                                  .arg(most)
                                  .arg(paper->GetSize()));
-        } else if (!fromSetting || choice.number == 0 || most < choice.number) {
+        } else if (!Rules::keepsNumber(choice.number, fromSetting, most)) {
             choice.number = most;
         }
         if (!Rules::isValid(choice, most))

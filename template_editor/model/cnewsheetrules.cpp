@@ -1,7 +1,9 @@
 #include "cnewsheetrules.h"
 
 #include "cidphotogrid.h"
+#include "cidphotoprtinfo.h"
 #include "cmeasureinfo.h"
+#include "csheet.h"
 
 #include <algorithm>
 
@@ -13,6 +15,46 @@ bool exchangesSides(int rotation)
 }
 
 } // namespace
+
+const CIdPhotoPassportTemplate *CNewSheetRules::preset(const CIdPhotoPrtInfo *entry, int index)
+{
+    if (!entry || index < 0)
+        return nullptr;
+    const CIdPhotoCustomTemplateInfo &custom = entry->GetCustomTemplateInfo();
+    if (index < custom.GetCount())
+        return custom.GetAt(index);
+    return entry->GetPassportInfo().GetAt(index - custom.GetCount());
+}
+
+const CIdPhotoPassportTemplate *CNewSheetRules::findPreset(
+    const CIdPhotoPrtInfo *entry, const QString &name)
+{
+    for (int index = 0; const CIdPhotoPassportTemplate *record = preset(entry, index); ++index) {
+        if (record->GetName().compare(name, Qt::CaseInsensitive) == 0)
+            return record;
+    }
+    return nullptr;
+}
+
+bool CNewSheetRules::takePreset(
+    Choice &choice, const CIdPhotoPassportTemplate &preset, int unit, int dpi)
+{
+    choice.sizes
+        = { preset.GetWidth(), preset.GetHeight(), preset.GetHeadline(), preset.GetFacesize() };
+    for (int field = 0; field < kSizeFieldCount; ++field)
+        choice.sizes[field] = shownValue(SizeField(field), choice.sizes[field], unit, dpi);
+    if (!preset.IsCustom())
+        return false;
+    choice.margin = CSheet::keptCutMargin(preset.GetMargin());
+    choice.rotation = std::clamp(preset.GetRotate(), 0, 3);
+    choice.number = preset.GetNumber();
+    return true;
+}
+
+bool CNewSheetRules::keepsNumber(int number, bool chosen, int most)
+{
+    return chosen && number != 0 && number <= most;
+}
 
 int CNewSheetRules::shownValue(SizeField field, int px, int unit, int dpi)
 {
@@ -101,8 +143,8 @@ int CNewSheetRules::maxPhotoCount(const Choice &choice, const CRect &safe, int d
 {
     if (choice.type == FreeStyle)
         return -1;
-    return CIdPhotoGrid::GetMaxPhotoCount(
-        safe, choice.sizes[Width], choice.sizes[Height], choice.margin, choice.rotation, dpi);
+    return CIdPhotoGrid::GetMaxPhotoCount(safe, choice.sizes[Width], choice.sizes[Height],
+        CSheet::keptCutMargin(choice.margin), choice.rotation, dpi);
 }
 
 bool CNewSheetRules::isValid(const Choice &choice, int most)
@@ -144,9 +186,10 @@ CNewSheetInfo CNewSheetRules::makeRecord(
     const bool turned = exchangesSides(choice.rotation);
     const int cellWidth = turned ? s[Height] : s[Width];
     const int cellHeight = turned ? s[Width] : s[Height];
+    const int margin = CSheet::keptCutMargin(choice.margin);
     info.SetCount(choice.number);
     info.SetRotation(choice.rotation);
-    info.SetCutMargin(choice.margin);
+    info.SetCutMargin(margin);
     info.SetCellWidth(cellWidth);
     info.SetCellHeight(cellHeight);
     if (choice.type == IdPhoto) {
@@ -158,7 +201,7 @@ CNewSheetInfo CNewSheetRules::makeRecord(
         info.SetFaceSize(cellHeight);
         info.SetIdPhoto(0);
     }
-    const QSize cell = CIdPhotoGrid::cellSize(s[Width], s[Height], choice.margin, choice.rotation);
+    const QSize cell = CIdPhotoGrid::cellSize(s[Width], s[Height], margin, choice.rotation);
     const CPhotoGrid grid = CIdPhotoGrid::computeGrid(safe, cell, choice.number);
     info.SetRows(grid.rows);
     info.SetColumns(grid.columns);

@@ -7,6 +7,9 @@
 
 #include <array>
 
+class CIdPhotoPassportTemplate;
+class CIdPhotoPrtInfo;
+
 // The New dialog's rules without its controls: how a typed photo size is held
 // to the paper's printable area and to its guides, the cut-margin limit, the
 // largest count, when a record may be made, and the record itself. Lengths are
@@ -32,6 +35,25 @@ public:
         int number = 0;
     };
 
+    // The presets of the size list after "-- Free Size", in its order: the
+    // printer's custom settings, then its passport sizes. None for an index
+    // past them or without an ID-photo entry.
+    static const CIdPhotoPassportTemplate *preset(const CIdPhotoPrtInfo *entry, int index);
+    // The first preset in that order whose name equals `name` ignoring letter case.
+    static const CIdPhotoPassportTemplate *findPreset(
+        const CIdPhotoPrtInfo *entry, const QString &name);
+    // Takes a preset as choosing its size-list entry does: its sizes as the
+    // unit shows them; a custom setting also brings its cut margin (as the
+    // sheet keeps it), rotation and number. True for a custom setting, whose
+    // number then counts as chosen.
+    static bool takePreset(
+        Choice &choice, const CIdPhotoPassportTemplate &preset, int unit, int dpi);
+
+    // Whether a number stays as it is: one the operator chose (typed, or
+    // brought by a custom setting) that is not 0 and not above `most`. Any
+    // other number is replaced by the largest count.
+    static bool keepsNumber(int number, bool chosen, int most);
+
     // What a size field shows and keeps of a value in the unit (widths and
     // heights rounded up to multiples of 4, texts held to the unit's limits).
     static int shownValue(SizeField field, int px, int unit, int dpi);
@@ -54,15 +76,17 @@ public:
     // A cut margin held to the largest one.
     static int clampMargin(int px, int dpi);
 
-    // Largest number of photos of the choice on the safe area; -1 when none
-    // fits or for free style.
+    // Largest number of photos of the choice on the safe area, with the cut
+    // margin the sheet will keep; -1 when none fits or for free style.
     static int maxPhotoCount(const Choice &choice, const CRect &safe, int dpi);
 
     // Whether a record may be made of the choice with `most` the largest count.
     static bool isValid(const Choice &choice, int most);
 
     // The record for the paper at paperIndex with the name; the grid for the
-    // choice's number is laid on the safe area. Free style has no photos.
+    // choice's number is laid on the safe area with the cut margin the sheet
+    // will keep, so that the photos' outer rectangles are the ones it saves.
+    // Free style has no photos.
     static CNewSheetInfo makeRecord(
         int paperIndex, const QString &name, const Choice &choice, const CRect &safe);
 };

@@ -53,9 +53,14 @@ CSheet::~CSheet() = default;
 
 void CSheet::setCutMargin(int margin)
 {
+    m_cutMargin = keptCutMargin(margin);
+}
+
+int CSheet::keptCutMargin(int margin)
+{
     // In 64 bits so that a huge value from a damaged file cannot wrap round.
     const long long raised = (static_cast<long long>(margin) + 3) & ~3LL;
-    m_cutMargin = static_cast<int>(std::min<long long>(raised, INT_MAX & ~3));
+    return static_cast<int>(std::min<long long>(raised, INT_MAX & ~3));
 }
 
 template <typename Fn> void CSheet::forEachArea(Fn fn) const

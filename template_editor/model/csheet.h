@@ -42,8 +42,10 @@ public:
     QSize paperSize() const { return m_paperSize; }
     void setSafeRect(const CRect &rect) { m_safeRect = rect; }
     CRect safeRect() const { return m_safeRect; }
-    // Pixels; raised to the next multiple of 4.
+    // Pixels; raised to the next multiple of 4 (keptCutMargin).
     void setCutMargin(int margin);
+    // The cut margin a sheet keeps of `margin`: the next multiple of 4.
+    static int keptCutMargin(int margin);
     int cutMargin() const { return m_cutMargin; }
     void setFileInfo(bool on) { m_fileInfo = on; }
     bool hasFileInfo() const { return m_fileInfo; }

@@ -359,11 +359,7 @@ int CNewSheetDlg::customCount() const
 
 const CIdPhotoPassportTemplate *CNewSheetDlg::sizeRecord(int entry) const
 {
-    if (!m_idPhotoEntry || entry < 1)
-        return nullptr;
-    if (entry <= customCount())
-        return m_idPhotoEntry->GetCustomTemplateInfo().GetAt(entry - 1);
-    return m_idPhotoEntry->GetPassportInfo().GetAt(entry - 1 - customCount());
+    return CNewSheetRules::preset(m_idPhotoEntry, entry - 1);
 }
 
 bool CNewSheetDlg::isCustomEntry(int entry) const
@@ -562,7 +558,7 @@ bool CNewSheetDlg::Validate(bool adjust)
     const int most = GetMaxPhotoCount();
     if (most == -1)
         return false;
-    if (adjust && (!m_fromSetting || m_number == 0 || most < m_number)) {
+    if (adjust && !CNewSheetRules::keepsNumber(m_number, m_fromSetting, most)) {
         m_number = most;
         showNumber();
         m_fromSetting = false;
@@ -684,23 +680,21 @@ void CNewSheetDlg::onSizeEntryChanged(int entry)
     const CIdPhotoPassportTemplate *record = sizeRecord(entry);
     if (!record)
         return;
-    m_sizes
-        = { record->GetWidth(), record->GetHeight(), record->GetHeadline(), record->GetFacesize() };
+    CNewSheetRules::Choice taken = choice();
+    m_fromSetting = CNewSheetRules::takePreset(taken, *record, m_unit, dpi());
+    m_sizes = taken.sizes;
     for (const SizeField field : { Width, Height, HeadLine, FaceSize })
         writeSizeField(field);
-    if (isCustomEntry(entry)) {
-        m_margin = record->GetMargin();
+    if (m_fromSetting) {
+        m_margin = taken.margin;
         showMargin();
-        m_rotation = std::clamp(record->GetRotate(), 0, 3);
+        m_rotation = taken.rotation;
         {
             Updating updating(m_updating);
             m_rotationCombo->setCurrentIndex(m_rotation);
         }
-        m_number = record->GetNumber();
+        m_number = taken.number;
         showNumber();
-        m_fromSetting = true;
-    } else {
-        m_fromSetting = false;
     }
     updateButtons(Validate(true));
 }

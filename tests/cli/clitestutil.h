@@ -28,12 +28,22 @@ inline const QString kPrinter = QStringLiteral("Varnholt Lumo 40");
 inline const QString kPrinterFolder = QStringLiteral("Lumo40/");
 inline const QString kPaper = QStringLiteral("4x6");
 
-QStringList workspaceArguments(const QString &saveFolder);
+// A configuration file, one of its printers and that printer's save folder.
+struct Workspace
+{
+    QString config;
+    QString printer;
+    QString printerFolder; // ends with '/'
+};
+inline const Workspace kSample { QStringLiteral(SUITE_SAMPLE_CONFIG), kPrinter, kPrinterFolder };
 
-// Makes the record's sheet with the template document on the sample printer
-// and saves it below saveFolder, as Tessmark does after its New dialog. The
-// prompter's messages in error when it fails.
-bool saveThroughDocument(const QString &saveFolder, const CNewSheetInfo &record, QString &error);
+QStringList workspaceArguments(const QString &saveFolder, const Workspace &workspace = kSample);
+
+// Makes the record's sheet with the template document on the workspace's
+// printer and saves it below saveFolder, as Tessmark does after its New
+// dialog. The prompter's messages in error when it fails.
+bool saveThroughDocument(const QString &saveFolder, const CNewSheetInfo &record, QString &error,
+    const Workspace &workspace = kSample);
 
 // Every file below a folder, by its path relative to it.
 QMap<QString, QByteArray> filesBelow(const QString &folder);

@@ -40,23 +40,24 @@ CliRun runCli(const QStringList &arguments, const QProcessEnvironment &environme
     return run;
 }
 
-QStringList clifixture::workspaceArguments(const QString &saveFolder)
+QStringList clifixture::workspaceArguments(const QString &saveFolder, const Workspace &workspace)
 {
-    return { QStringLiteral("--cfg"), QStringLiteral(SUITE_SAMPLE_CONFIG), QStringLiteral("--prt"),
-        kPrinter, QStringLiteral("--save"), saveFolder };
+    return { QStringLiteral("--cfg"), workspace.config, QStringLiteral("--prt"), workspace.printer,
+        QStringLiteral("--save"), saveFolder };
 }
 
-bool clifixture::saveThroughDocument(
-    const QString &saveFolder, const CNewSheetInfo &record, QString &error)
+bool clifixture::saveThroughDocument(const QString &saveFolder, const CNewSheetInfo &record,
+    QString &error, const Workspace &workspace)
 {
     CIdPhotoConfigInfo config;
-    config.SetPrinterName(kPrinter);
-    config.Load(QStringLiteral(SUITE_SAMPLE_CONFIG));
+    config.SetPrinterName(workspace.printer);
+    config.Load(workspace.config);
     ScriptedPrompter prompter;
     CMosellEditorDoc::Environment environment;
-    environment.printer = config.FindPrinter(kPrinter);
+    environment.printer = config.FindPrinter(workspace.printer);
     environment.idPhotoConfig = &config;
-    environment.idPhotoFolder = saveFolder + u'/' + kPrinterFolder + QStringLiteral("IDPhoto/");
+    environment.idPhotoFolder
+        = saveFolder + u'/' + workspace.printerFolder + QStringLiteral("IDPhoto/");
     environment.saveRoot = saveFolder + u'/';
     environment.prompter = &prompter;
     CMosellEditorDoc document(environment);

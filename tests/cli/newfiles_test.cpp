@@ -36,11 +36,7 @@ void savePassportThroughDocument(const QString &saveFolder, const QString &name)
     ASSERT_NE(size, nullptr);
 
     CNewSheetRules::Choice choice;
-    choice.sizes
-        = { size->GetWidth(), size->GetHeight(), size->GetHeadline(), size->GetFacesize() };
-    for (int field = 0; field < CNewSheetRules::kSizeFieldCount; ++field)
-        choice.sizes[field] = CNewSheetRules::shownValue(
-            CNewSheetRules::SizeField(field), choice.sizes[field], CMeasureInfo::Millimetre, dpi);
+    CNewSheetRules::takePreset(choice, *size, CMeasureInfo::Millimetre, dpi);
     choice.margin = CMeasureInfo::MarginTextToPixel(QStringLiteral("1"), dpi, true);
     choice.number = CNewSheetRules::maxPhotoCount(choice, safe, dpi);
     ASSERT_EQ(choice.number, 8);

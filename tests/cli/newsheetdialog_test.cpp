@@ -9,6 +9,7 @@
 #include "testfiles.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -94,41 +95,115 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliAndNewDialog,
                 "180", "--count", "3" } }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// A custom setting brings its cut margin, rotation and number of photos to
-// both: the dialog's list entry and --passport with its name.
-TEST(CliAndNewDialogSetting, MakeTheSameTemplateFromACustomSetting)
+// A printer of the tests' own: 320 dpi, the printable area of its paper
+// starts at (21, 21) and is 1760 x 1200.
+const Workspace kOddOffsets { testfiles::dataPath(QStringLiteral("config/odd-offsets/config.xml")),
+    QStringLiteral("Odd Offsets 320"), QStringLiteral("Odd320/") };
+
+QByteArray settingsFile(const Workspace &workspace, int dpi, const QByteArray &section)
 {
-    const QByteArray setting = "[printer]\r\nname=Varnholt Lumo 40\r\ndpi=300\r\n[Visa]\r\n"
-                               "name=Visa\r\nwidth=600\r\nheight=600\r\nheadline=75\r\n"
-                               "facesize=357\r\nmergin=12\r\nrotate=1\r\nnum=4\r\n";
-    dialogtest::SamplePrinter sample;
-    ASSERT_TRUE(testfiles::writeBytes(sample.settingsPath(), setting));
+    return "[printer]\r\nname=" + workspace.printer.toUtf8() + "\r\ndpi=" + QByteArray::number(dpi)
+        + "\r\n" + section;
+}
+
+// A passport size or custom setting chosen in the dialog's size list and
+// given to new-template with --passport.
+struct PresetSheet
+{
+    const char *name;
+    Workspace workspace;
+    QByteArray settings; // custom_id_setting.txt; empty: none
+    int paperIndex;
+    QString paper;
+    int entry; // in the size list; the custom settings come first
+    QString passport;
+    QString margin; // typed after the choice; empty: as the choice leaves it
+    int count; // the number the dialog's record holds
+    QByteArray firstPhoto; // the first photo's viewport line; empty: not looked at
+};
+
+void PrintTo(const PresetSheet &sheet, std::ostream *os)
+{
+    *os << sheet.name;
+}
+
+class CliAndNewDialogPreset : public ::testing::TestWithParam<PresetSheet>
+{
+};
+
+// A custom setting brings its cut margin, rotation and number of photos to
+// both, a passport size its size; the two make the same files.
+TEST_P(CliAndNewDialogPreset, MakeTheSameTemplate)
+{
+    const PresetSheet &c = GetParam();
+    dialogtest::SamplePrinter sample(c.workspace.printer, c.workspace.config);
+    ASSERT_TRUE(sample.printer);
+    if (!c.settings.isEmpty())
+        ASSERT_TRUE(testfiles::writeBytes(sample.settingsPath(), c.settings));
     ScriptedPrompter prompter;
     CNewSheetDlg dialog(prompter);
     dialog.SetPrinter(sample.printer);
     dialog.SetIdPhotoEntry(sample.entry);
     dialog.initialize();
     ASSERT_TRUE(dialogtest::showActive(dialog));
-    dialog.paperCombo()->setCurrentIndex(2); // 5x7
-    dialogtest::typeAndLeave(dialog.nameEdit(), QStringLiteral("Visa4"));
-    dialog.sizeCombo()->setCurrentIndex(1); // the custom setting comes first
+    dialog.paperCombo()->setCurrentIndex(c.paperIndex);
+    dialogtest::typeAndLeave(dialog.nameEdit(), QStringLiteral("Preset"));
+    dialog.sizeCombo()->setCurrentIndex(c.entry);
+    if (!c.margin.isEmpty())
+        dialogtest::typeAndLeave(dialog.marginEdit(), c.margin);
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    ASSERT_EQ(dialog.GetNewSheetInfo().GetCount(), 4);
+    EXPECT_EQ(dialog.GetNewSheetInfo().GetCount(), c.count);
 
     QString error;
-    ASSERT_TRUE(saveThroughDocument(sample.saveDir.path(), dialog.GetNewSheetInfo(), error))
+    ASSERT_TRUE(
+        saveThroughDocument(sample.saveDir.path(), dialog.GetNewSheetInfo(), error, c.workspace))
         << error.toStdString();
     QTemporaryDir byCli;
     ASSERT_TRUE(byCli.isValid());
-    ASSERT_TRUE(
-        testfiles::writeBytes(byCli.filePath("Lumo40/IDPhoto/custom_id_setting.txt"), setting));
-    const CliRun run = runCli(QStringList { "new-template" } + workspaceArguments(byCli.path())
-        + QStringList { "--paper", "5x7", "--name", "Visa4", "--passport", "Visa" });
+    if (!c.settings.isEmpty())
+        ASSERT_TRUE(testfiles::writeBytes(
+            byCli.filePath(c.workspace.printerFolder + "IDPhoto/custom_id_setting.txt"),
+            c.settings));
+    QStringList arguments = QStringList { "new-template" }
+        + workspaceArguments(byCli.path(), c.workspace)
+        + QStringList { "--paper", c.paper, "--name", "Preset", "--passport", c.passport };
+    if (!c.margin.isEmpty())
+        arguments << "--margin" << c.margin;
+    const CliRun run = runCli(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const auto made = filesBelow(byCli.path());
-    EXPECT_EQ(made.size(), 3);
+    EXPECT_EQ(made.size(), c.settings.isEmpty() ? 2 : 3);
     EXPECT_EQ(made, filesBelow(sample.saveDir.path()));
+    if (!c.firstPhoto.isEmpty()) {
+        const QByteArray ini = made.value(QDir(byCli.path()).relativeFilePath(run.out.trimmed()));
+        EXPECT_TRUE(ini.contains("[o0]\r\n") && ini.contains("\r\n" + c.firstPhoto + "\r\n"))
+            << ini.toStdString();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliAndNewDialogPreset,
+    ::testing::Values(PresetSheet { "CustomSetting", kSample,
+                          settingsFile(kSample, 300,
+                              "[Visa]\r\nname=Visa\r\nwidth=600\r\nheight=600\r\nheadline=75\r\n"
+                              "facesize=357\r\nmergin=12\r\nrotate=1\r\nnum=4\r\n"),
+                          2, "5x7", 1, "Visa", "", 4 },
+        // 10 pixels is kept as 12 by the sheet: both lay the grid out with 12.
+        PresetSheet { "CustomSettingMarginOffTheStepOfFour", kSample,
+            settingsFile(kSample, 300,
+                "[Visa]\r\nname=Visa\r\nwidth=600\r\nheight=600\r\nheadline=75\r\n"
+                "facesize=357\r\nmergin=10\r\nrotate=1\r\nnum=4\r\n"),
+            2, "5x7", 1, "visa", "", 4 },
+        PresetSheet { "PassportSize", kSample, {}, 1, "4x6", 1, "35 x 45 mm", "1", 8 },
+        // 440 x 556 cells: 4 x 2 on the 1760 x 1200 area at (21, 21).
+        // The first column moves from x = 21 to 20 as every area's left edge is made even.
+        PresetSheet { "PassportSizeOnOddOffsets", kOddOffsets, {}, 0, "4x6", 1, "35 x 44 mm", "", 8,
+            "viewport=20,48,440,556" },
+        PresetSheet { "CustomSettingOnOddOffsets", kOddOffsets,
+            settingsFile(kOddOffsets, 320,
+                "[Odd]\r\nname=Odd\r\nwidth=416\r\nheight=532\r\nheadline=48\r\n"
+                "facesize=400\r\nmergin=10\r\nrotate=0\r\nnum=8\r\n"),
+            0, "4x6", 1, "Odd", "", 8, "viewport=20,48,440,556" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -14,17 +14,20 @@
 namespace dialogtest {
 
 // The sample configuration's "Varnholt Lumo 40" (300 dpi; safe areas 1528 x
-// 1048, 1804 x 1200 and 2098 x 1508) with its passport sizes, and an empty
-// ID-photo folder in a temporary save folder.
+// 1048, 1804 x 1200 and 2098 x 1508) with its passport sizes, or another
+// printer of another configuration, and an empty ID-photo folder in a
+// temporary save folder.
 struct SamplePrinter
 {
-    explicit SamplePrinter(const QString &name = QStringLiteral("Varnholt Lumo 40"))
+    explicit SamplePrinter(const QString &name = QStringLiteral("Varnholt Lumo 40"),
+        const QString &configPath = QStringLiteral(SUITE_SAMPLE_CONFIG))
     {
         config.SetPrinterName(name);
-        config.Load(QStringLiteral(SUITE_SAMPLE_CONFIG));
+        config.Load(configPath);
         printer = config.FindPrinter(name);
         entry = config.GetPrtInfo();
-        idPhotoFolder = saveDir.path() + QStringLiteral("/Lumo40/IDPhoto/");
+        idPhotoFolder = saveDir.path() + u'/' + (printer ? printer->GetSaveFolder() : QString())
+            + QStringLiteral("IDPhoto/");
         if (entry) {
             entry->GetCustomTemplateInfo().SetIdPhotoFolder(idPhotoFolder);
             entry->GetCustomTemplateInfo().SetPrinter(name, printer ? printer->GetDpi() : 0);
