@@ -37,17 +37,17 @@ const CIdPhotoPassportTemplate *CNewSheetRules::findPreset(
 }
 
 bool CNewSheetRules::takePreset(
-    Choice &choice, const CIdPhotoPassportTemplate &preset, int unit, int dpi)
+    Choice &choice, const CIdPhotoPassportTemplate &record, int unit, int dpi)
 {
     choice.sizes
-        = { preset.GetWidth(), preset.GetHeight(), preset.GetHeadline(), preset.GetFacesize() };
+        = { record.GetWidth(), record.GetHeight(), record.GetHeadline(), record.GetFacesize() };
     for (int field = 0; field < kSizeFieldCount; ++field)
         choice.sizes[field] = shownValue(SizeField(field), choice.sizes[field], unit, dpi);
-    if (!preset.IsCustom())
+    if (!record.IsCustom())
         return false;
-    choice.margin = CSheet::keptCutMargin(preset.GetMargin());
-    choice.rotation = std::clamp(preset.GetRotate(), 0, 3);
-    choice.number = preset.GetNumber();
+    choice.margin = CSheet::keptCutMargin(record.GetMargin());
+    choice.rotation = std::clamp(record.GetRotate(), 0, 3);
+    choice.number = record.GetNumber();
     return true;
 }
 

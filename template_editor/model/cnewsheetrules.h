@@ -10,11 +10,13 @@
 class CIdPhotoPassportTemplate;
 class CIdPhotoPrtInfo;
 
-// The New dialog's rules without its controls: how a typed photo size is held
-// to the paper's printable area and to its guides, the cut-margin limit, the
-// largest count, when a record may be made, and the record itself. Lengths are
-// printer pixels; a size of -1 is not set. Tessmark's New dialog and the
-// command-line tool both follow them.
+// The New dialog's rules without its controls: the presets of its size list
+// and what choosing one brings, how a typed photo size is held to the paper's
+// printable area and to its guides, the cut-margin limit, the largest count
+// and when the number follows it, when a record may be made, and the record
+// itself. Lengths are printer pixels; a size of -1 is not set. Tessmark's New
+// dialog and the command-line tool both follow them, so that the same choice
+// makes the same template.
 class CNewSheetRules
 {
 public:
@@ -47,7 +49,7 @@ public:
     // sheet keeps it), rotation and number. True for a custom setting, whose
     // number then counts as chosen.
     static bool takePreset(
-        Choice &choice, const CIdPhotoPassportTemplate &preset, int unit, int dpi);
+        Choice &choice, const CIdPhotoPassportTemplate &record, int unit, int dpi);
 
     // Whether a number stays as it is: one the operator chose (typed, or
     // brought by a custom setting) that is not 0 and not above `most`. Any
