@@ -4,6 +4,8 @@
 #include "climitededit.h"
 #include "cmeasureinfo.h"
 #include "cnewsheetdlg.h"
+#include "cpaperinfo.h"
+#include "cprinterinfo.h"
 #include "dialogtestutil.h"
 #include "scriptedprompter.h"
 #include "testfiles.h"
@@ -20,6 +22,11 @@ namespace {
 
 using namespace clifixture;
 
+// A printer of the tests' own: 320 dpi, the printable area of its paper
+// starts at (21, 21) and is 1760 x 1200.
+const Workspace kOddOffsets { testfiles::dataPath(QStringLiteral("config/odd-offsets/config.xml")),
+    QStringLiteral("Odd Offsets 320"), QStringLiteral("Odd320/") };
+
 // The same values typed into Tessmark's New dialog and given to new-template.
 struct TypedSheet
 {
@@ -31,7 +38,19 @@ struct TypedSheet
     int rotation;
     QString number; // empty: the largest count
     QStringList arguments;
+    Workspace workspace = kSample;
+    int count = 0; // the number the dialog's record holds; 0: not looked at
 };
+
+// Index of the paper of that size in the printer's list.
+int paperIndexOf(const CPrinterInfo &printer, const QString &size)
+{
+    for (int index = 0; index < printer.GetPaperCount(); ++index) {
+        if (printer.GetPaper(index)->GetSize() == size)
+            return index;
+    }
+    return -1;
+}
 
 class CliAndNewDialog : public ::testing::TestWithParam<TypedSheet>
 {
@@ -42,7 +61,8 @@ class CliAndNewDialog : public ::testing::TestWithParam<TypedSheet>
 TEST_P(CliAndNewDialog, MakeTheSameTemplate)
 {
     const TypedSheet &c = GetParam();
-    dialogtest::SamplePrinter sample;
+    dialogtest::SamplePrinter sample(c.workspace.printer, c.workspace.config);
+    ASSERT_TRUE(sample.printer);
     ScriptedPrompter prompter;
     CNewSheetDlg dialog(prompter);
     dialog.SetPrinter(sample.printer);
@@ -50,7 +70,7 @@ TEST_P(CliAndNewDialog, MakeTheSameTemplate)
     dialog.SetUnit(c.unit);
     dialog.initialize();
     ASSERT_TRUE(dialogtest::showActive(dialog));
-    dialog.paperCombo()->setCurrentIndex(1); // 4x6
+    dialog.paperCombo()->setCurrentIndex(paperIndexOf(*sample.printer, kPaper));
     dialogtest::typeAndLeave(dialog.nameEdit(), QStringLiteral("Typed"));
     QRadioButton *type = dialog.typeButton(c.type);
     QTest::mouseClick(type, Qt::LeftButton, {}, QPoint(8, type->height() / 2));
@@ -65,15 +85,19 @@ TEST_P(CliAndNewDialog, MakeTheSameTemplate)
         dialogtest::typeAndLeave(dialog.numberEdit(), c.number);
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    if (c.count != 0) {
+        EXPECT_EQ(dialog.GetNewSheetInfo().GetCount(), c.count);
+    }
 
     QTemporaryDir byDialog;
     QTemporaryDir byCli;
     ASSERT_TRUE(byDialog.isValid() && byCli.isValid());
     QString error;
-    ASSERT_TRUE(saveThroughDocument(byDialog.path(), dialog.GetNewSheetInfo(), error))
+    ASSERT_TRUE(saveThroughDocument(byDialog.path(), dialog.GetNewSheetInfo(), error, c.workspace))
         << error.toStdString();
-    const CliRun run = runCli(QStringList { "new-template" } + workspaceArguments(byCli.path())
-        + QStringList { "--paper", kPaper, "--name", "Typed" } + c.arguments);
+    const CliRun run
+        = runCli(QStringList { "new-template" } + workspaceArguments(byCli.path(), c.workspace)
+            + QStringList { "--paper", kPaper, "--name", "Typed" } + c.arguments);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const auto made = filesBelow(byCli.path());
     EXPECT_EQ(made.size(), 2);
@@ -92,13 +116,13 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliAndNewDialog,
         TypedSheet { "IdPhotoInPixelsWithGuidesCut", CMeasureInfo::Pixel, CNewSheetDlg::IdPhoto,
             { "401", "500", "300", "300" }, "0", 2, "3",
             { "--unit", "pixel", "--size", "401x500", "--head", "300", "--face", "300", "--rotate",
-                "180", "--count", "3" } }),
+                "180", "--count", "3" } },
+        // 33 x 42 mm at 320 dpi with a 1 mm margin: 440 x 556 cells, 4 x 2 of them.
+        TypedSheet { "IdPhotoInMillimetresOnOddOffsets", CMeasureInfo::Millimetre,
+            CNewSheetDlg::IdPhoto, { "33", "42", "4", "31" }, "1", 0, "",
+            { "--size", "33x42", "--head", "4", "--face", "31", "--margin", "1" }, kOddOffsets,
+            8 }),
     [](const auto &info) { return std::string(info.param.name); });
-
-// A printer of the tests' own: 320 dpi, the printable area of its paper
-// starts at (21, 21) and is 1760 x 1200.
-const Workspace kOddOffsets { testfiles::dataPath(QStringLiteral("config/odd-offsets/config.xml")),
-    QStringLiteral("Odd Offsets 320"), QStringLiteral("Odd320/") };
 
 QByteArray settingsFile(const Workspace &workspace, int dpi, const QByteArray &section)
 {
@@ -119,7 +143,7 @@ struct PresetSheet
     QString passport;
     QString margin; // typed after the choice; empty: as the choice leaves it
     int count; // the number the dialog's record holds
-    QByteArray firstPhoto; // the first photo's viewport line; empty: not looked at
+    QByteArray firstPhoto = {}; // the first photo's viewport line; empty: not looked at
 };
 
 void PrintTo(const PresetSheet &sheet, std::ostream *os)
@@ -138,8 +162,9 @@ TEST_P(CliAndNewDialogPreset, MakeTheSameTemplate)
     const PresetSheet &c = GetParam();
     dialogtest::SamplePrinter sample(c.workspace.printer, c.workspace.config);
     ASSERT_TRUE(sample.printer);
-    if (!c.settings.isEmpty())
+    if (!c.settings.isEmpty()) {
         ASSERT_TRUE(testfiles::writeBytes(sample.settingsPath(), c.settings));
+    }
     ScriptedPrompter prompter;
     CNewSheetDlg dialog(prompter);
     dialog.SetPrinter(sample.printer);
@@ -161,10 +186,11 @@ TEST_P(CliAndNewDialogPreset, MakeTheSameTemplate)
         << error.toStdString();
     QTemporaryDir byCli;
     ASSERT_TRUE(byCli.isValid());
-    if (!c.settings.isEmpty())
+    if (!c.settings.isEmpty()) {
         ASSERT_TRUE(testfiles::writeBytes(
             byCli.filePath(c.workspace.printerFolder + "IDPhoto/custom_id_setting.txt"),
             c.settings));
+    }
     QStringList arguments = QStringList { "new-template" }
         + workspaceArguments(byCli.path(), c.workspace)
         + QStringList { "--paper", c.paper, "--name", "Preset", "--passport", c.passport };
