@@ -603,15 +603,16 @@ void CNewSheetDlg::readSizeField(SizeField field, bool leaving)
 
 void CNewSheetDlg::readMarginField(bool validate)
 {
-    int value = CMeasureInfo::MarginTextToPixel(m_marginEdit->text(), dpi(), true);
-    if (value == m_margin)
-        return;
-    value = CNewSheetRules::clampMargin(value, dpi());
-    if (value == m_margin)
-        return;
+    const int value = CNewSheetRules::clampMargin(
+        CMeasureInfo::MarginTextToPixel(m_marginEdit->text(), dpi(), true), dpi());
+    const bool changed = value != m_margin;
     m_margin = value;
-    showMargin();
-    if (validate)
+    // The field shows the margin in use: a typed 5 that the limit made 2.0 mm,
+    // or a 1.5 raised to the 4-pixel step, is shown as what it became.
+    if (m_marginEdit->isEnabled()
+        && m_marginEdit->text() != CMeasureInfo::PixelToMarginText(m_margin, dpi()))
+        showMargin();
+    if (changed && validate)
         updateButtons(Validate(true));
 }
 
