@@ -603,16 +603,20 @@ void CNewSheetDlg::readSizeField(SizeField field, bool leaving)
 
 void CNewSheetDlg::readMarginField(bool validate)
 {
-    const int value = CNewSheetRules::clampMargin(
-        CMeasureInfo::MarginTextToPixel(m_marginEdit->text(), dpi(), true), dpi());
-    const bool changed = value != m_margin;
+    int value = CMeasureInfo::MarginTextToPixel(m_marginEdit->text(), dpi(), true);
+    if (value != m_margin)
+        value = CNewSheetRules::clampMargin(value, dpi());
+    if (value == m_margin) {
+        // The 4-pixel step or the 2 mm limit may have made the typed value the
+        // margin in use (a 5 after a spin to 2.0): the field shows that margin.
+        if (m_marginEdit->isEnabled()
+            && m_marginEdit->text() != CMeasureInfo::PixelToMarginText(m_margin, dpi()))
+            showMargin();
+        return;
+    }
     m_margin = value;
-    // The field shows the margin in use: a typed 5 that the limit made 2.0 mm,
-    // or a 1.5 raised to the 4-pixel step, is shown as what it became.
-    if (m_marginEdit->isEnabled()
-        && m_marginEdit->text() != CMeasureInfo::PixelToMarginText(m_margin, dpi()))
-        showMargin();
-    if (changed && validate)
+    showMargin();
+    if (validate)
         updateButtons(Validate(true));
 }
 
