@@ -23,6 +23,7 @@
 #include "firstwindowsize.h"
 #include "leadingdecimal.h"
 #include "logoimagecheck.h"
+#include "menuitemtext.h"
 #include "prompter.h"
 #include "templatedialogs.h"
 #include "tessmarkicons.h"
@@ -144,14 +145,14 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::createMenus()
 {
-    const auto withKey
-        = [](const QString &text, const char *key) { return text + u'\t' + QLatin1String(key); };
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    m_newAction = file->addAction(withKey(tr("&New"), "Ctrl+N"), this, &CMainFrame::newRequested);
-    m_openAction
-        = file->addAction(withKey(tr("&Open..."), "Ctrl+O"), this, &CMainFrame::openRequested);
+    m_newAction = file->addAction(
+        menuItemText(tr("&New"), Qt::CTRL | Qt::Key_N), this, &CMainFrame::newRequested);
+    m_openAction = file->addAction(
+        menuItemText(tr("&Open..."), Qt::CTRL | Qt::Key_O), this, &CMainFrame::openRequested);
     m_closeAction = file->addAction(tr("&Close"), this, &CMainFrame::OnFileClose);
-    m_saveAction = file->addAction(withKey(tr("&Save"), "Ctrl+S"), this, &CMainFrame::OnFileSave);
+    m_saveAction = file->addAction(
+        menuItemText(tr("&Save"), Qt::CTRL | Qt::Key_S), this, &CMainFrame::OnFileSave);
     m_saveAsAction = file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
     m_documentFileActions = { m_closeAction, m_saveAction, m_saveAsAction };
     file->addSeparator();
@@ -1170,7 +1171,7 @@ void CMainFrame::onMarginStep(int steps)
     }
     {
         FillingGuard guard(*this);
-        edit->setText(QString::asprintf("%1.1f", mm));
+        edit->setText(CMeasureInfo::MarginMmToText(mm));
     }
     applyMargin(*view);
 }

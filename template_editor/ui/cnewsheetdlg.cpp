@@ -600,11 +600,16 @@ void CNewSheetDlg::readSizeField(SizeField field, bool leaving)
 void CNewSheetDlg::readMarginField(bool validate)
 {
     int value = CMeasureInfo::MarginTextToPixel(m_marginEdit->text(), dpi(), true);
-    if (value == m_margin)
+    if (value != m_margin)
+        value = CNewSheetRules::clampMargin(value, dpi());
+    if (value == m_margin) {
+        // The 4-pixel step or the 2 mm limit may have made the typed value the
+        // margin in use (a 5 after a spin to 2.0): the field shows that margin.
+        if (m_marginEdit->isEnabled()
+            && m_marginEdit->text() != CMeasureInfo::PixelToMarginText(m_margin, dpi()))
+            showMargin();
         return;
-    value = CNewSheetRules::clampMargin(value, dpi());
-    if (value == m_margin)
-        return;
+    }
     m_margin = value;
     showMargin();
     if (validate)

@@ -70,6 +70,8 @@ TEST(TessmarkGermanTest, GermanSettingsGiveAGermanProgram)
     ASSERT_FALSE(menus.isEmpty());
     EXPECT_EQ(menus.first()->text(), "&Datei");
     EXPECT_EQ(frame.openAction()->text().section(u'\t', 0, 0), "Ö&ffnen...");
+    // The key is named in the menu's language too, through Qt's own translation.
+    EXPECT_EQ(frame.openAction()->text().section(u'\t', 1), "Strg+O");
     resources.FreeLanguage();
 }
 

@@ -6,6 +6,7 @@
 #include "cmeasureinfo.h"
 #include "cmoselleditorview.h"
 #include "frametestutil.h"
+#include "localecases.h"
 #include "tessmarkstrings.h"
 #include "testfiles.h"
 #include "testimages.h"
@@ -326,8 +327,7 @@ TEST_P(WheelTest, OverAListAppliesTheFieldAsTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, WheelTest,
-    ::testing::Values(CMainFrame::kUnitListId, CMainFrame::kZoomListId),
-    [](const auto &info) {
+    ::testing::Values(CMainFrame::kUnitListId, CMainFrame::kZoomListId), [](const auto &info) {
         return std::string(info.param == CMainFrame::kUnitListId ? "Unit" : "Zoom");
     });
 
@@ -562,6 +562,62 @@ TEST_F(BarEditTest, MarginArrowsStepHalfMillimetresUpToTwo)
     EXPECT_EQ(doc->GetCutMargin(), 0);
     EXPECT_EQ(fieldText(kMargin), "0.0");
 }
+
+// --- Decimal numbers in every locale ------------------------------------
+
+// The bars built under one of the test locales (the edits take the locale's
+// separator when they are made).
+class LocaleBarEditTest : public BarEditTest,
+                          public ::testing::WithParamInterface<localecases::LocaleCase>
+{
+protected:
+    QString shown(const char *text) const { return localecases::shown(GetParam(), text); }
+
+    localecases::LocaleScope scope { GetParam().locale() };
+};
+
+// Each decimal field takes "." and "," alike, and shows its value with the
+// locale's separator. Before each typing the field is set to another value,
+// so every typed text must itself have moved the photo.
+TEST_P(LocaleBarEditTest, DecimalFieldsTakeBothSeparatorsAndShowTheLocales)
+{
+    CImageArea *first = photo(*doc, 0);
+    for (const char *point : { ".", "," }) {
+        SCOPED_TRACE(point);
+        const auto typed = [point](const char *whole, const char *fraction) {
+            return QString::fromLatin1(whole) + QLatin1String(point) + QLatin1String(fraction);
+        };
+
+        frame->SetUnit(CMeasureInfo::Millimetre);
+        enter(kX, "10");
+        ASSERT_EQ(first->GetViewport().left, 118);
+        enter(kX, typed("41", "5"));
+        EXPECT_EQ(first->GetViewport().left, 490); // 41.5 mm at 300 dpi
+        EXPECT_EQ(fieldText(kX), "41"); // millimetres are shown whole
+
+        frame->SetUnit(CMeasureInfo::Inch);
+        EXPECT_EQ(fieldText(kX), shown("1.63"));
+        enter(kX, typed("1", "5"));
+        EXPECT_EQ(first->GetViewport().left, 450);
+        EXPECT_EQ(fieldText(kX), shown("1.50"));
+        enter(kHeadLine, "1");
+        enter(kHeadLine, typed("0", "25"));
+        EXPECT_EQ(first->GetHeadLine(), 75);
+        EXPECT_EQ(fieldText(kHeadLine), shown("0.25"));
+
+        enter(kMargin, "0");
+        enter(kMargin, typed("1", "5"));
+        EXPECT_EQ(doc->GetCutMargin(), 20); // 18 pixels raised to the 4-pixel step
+        EXPECT_EQ(fieldText(kMargin), shown("1.7"));
+        frame->findChild<QToolButton *>("marginUp")->click();
+        EXPECT_EQ(doc->GetCutMargin(), 24);
+        EXPECT_EQ(fieldText(kMargin), shown("2.0"));
+    }
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleBarEditTest, ::testing::ValuesIn(localecases::kLocales),
+    localecases::localeName);
 
 TEST_F(BarEditTest, TrimMarksAndFileInformationFollowTheirBoxes)
 {
