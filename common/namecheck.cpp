@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -35,6 +36,9 @@ const char *const kTexts[] = {
         "The name \"%1\" cannot be stored as it is: the file would give it back as \"%2\". "
         "Please remove the quotes around it or shorten it."),
 };
+
+// One text per fault after None, in the order of the enum.
+static_assert(std::size(kTexts) == std::size_t(NameCheck::Fault::NotKept));
 
 bool encodable(char32_t code)
 {

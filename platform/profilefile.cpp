@@ -260,7 +260,7 @@ std::optional<QString> ProfileFile::readBack(QStringView value, Encoding encodin
     profile.m_encoding = encoding;
     if (!profile.writeString(u"s", u"k", value))
         return std::nullopt;
-    return profile.fromBytes(profile.toBytes(), encoding).readString(u"s", u"k");
+    return fromBytes(profile.toBytes(), encoding).readString(u"s", u"k");
 }
 
 bool ProfileFile::keepsValue(QStringView value, Encoding encoding)
