@@ -46,6 +46,14 @@ bool encodable(char32_t code)
     return AnsiCodec::toUnicode(AnsiCodec::fromUnicode(text)) == text;
 }
 
+NameCheck::Result refused(NameCheck::Fault fault, char32_t character = 0)
+{
+    NameCheck::Result result;
+    result.fault = fault;
+    result.character = character;
+    return result;
+}
+
 // The character as the operator can read it: quoted when it is visible, and
 // always with its code, so a blank or a look-alike letter is recognised.
 QString describe(char32_t code)
@@ -69,26 +77,28 @@ bool NameCheck::isNameChar(QChar c)
 NameCheck::Result NameCheck::check(QStringView name)
 {
     if (name.isEmpty())
-        return { Fault::Empty };
+        return refused(Fault::Empty);
     for (const char32_t code : name.toUcs4()) {
         if (code > 0xFFFF || !isNameChar(QChar(char16_t(code))))
-            return { encodable(code) ? Fault::Character : Fault::OutsideCodePage, code };
+            return refused(encodable(code) ? Fault::Character : Fault::OutsideCodePage, code);
     }
     // Covers ".", ".." and any dots-only name as well.
     if (name.endsWith(u'.'))
-        return { Fault::TrailingDot };
+        return refused(Fault::TrailingDot);
     return checkStored(name);
 }
 
 NameCheck::Result NameCheck::checkStored(QStringView name)
 {
     if (name.isEmpty())
-        return { Fault::Empty };
+        return refused(Fault::Empty);
     // A custom setting's name is also the name of its section.
-    if (!ProfileFile::keepsValue(name) || !ProfileFile::keepsSectionName(name))
-        return { Fault::NotKept, 0, name.toString(),
-            ProfileFile::readBack(name).value_or(QString()) };
-    return {};
+    if (ProfileFile::keepsValue(name) && ProfileFile::keepsSectionName(name))
+        return {};
+    Result result = refused(Fault::NotKept);
+    result.name = name.toString();
+    result.readBack = ProfileFile::readBack(name).value_or(QString());
+    return result;
 }
 
 QString NameCheck::message(const Result &result, bool translated)
