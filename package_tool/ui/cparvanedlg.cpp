@@ -388,7 +388,7 @@ bool CParvaneDlg::SavePackage(const QString &path, const QString &nameToCheck)
 {
     using S = ParvaneStrings;
     if (const auto refused = CPackageSave::refusal(m_package, nameToCheck, path)) {
-        m_prompter.warn(S::text(*refused));
+        m_prompter.warn(CPackageSave::refusalText(*refused, nameToCheck));
         return false;
     }
     if (QFileInfo::exists(path) && nameToCheck.compare(m_currentName, Qt::CaseInsensitive) != 0

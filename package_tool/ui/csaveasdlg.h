@@ -18,7 +18,7 @@ public:
     QString GetPath() const; // folder + "/" + name + ".txt"
 
 protected:
-    bool IsUsableName(const QString &name) const override;
+    QString NameRefusal(const QString &name) const override;
     QString OverwriteQuestion(const QString &name) const override;
 
 private:

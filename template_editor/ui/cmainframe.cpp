@@ -24,6 +24,7 @@
 #include "leadingdecimal.h"
 #include "logoimagecheck.h"
 #include "menuitemtext.h"
+#include "profilefile.h"
 #include "prompter.h"
 #include "templatedialogs.h"
 #include "tessmarkicons.h"
@@ -96,13 +97,6 @@ void enableAndEmpty(QLineEdit *edit, bool enable)
 // New dialog's do; a typed margin above the limit is refused.
 constexpr double kMarginStepMm = 0.5;
 constexpr double kMarginLimitMm = 2.01;
-
-// A caption the template file could not give back: blanks only, or only the
-// pair of quotes its reader removes.
-bool isEmptyCaption(const QString &text)
-{
-    return text.isEmpty() || text == QLatin1String("\"\"");
-}
 
 } // namespace
 
@@ -1076,9 +1070,10 @@ void CMainFrame::applyCaption(int type, QLineEdit *field, CMosellEditorView &vie
     if (!area || area->GetType() != type)
         return;
     CMosellEditorDoc &document = view.GetDocument();
-    // The template file keeps no blanks around a value.
-    const QString text = field->text().trimmed();
-    if (!isEmptyCaption(text)) {
+    // The text as the template file will give it back (no blanks or quotes
+    // around it, Windows-1252 only); nothing left keeps the previous caption.
+    const QString text = ProfileFile::readBack(field->text()).value_or(QString());
+    if (!text.isEmpty()) {
         document.SetCurrentCaption(type, text);
         document.JoinGroup();
         redraw(document);
@@ -1278,6 +1273,13 @@ void CMainFrame::onOpenImageFile()
     // The logo is copied beside the template, where the thumbnail lies.
     if (CMosellEditorDoc::IsThumbnailName(name, document.GetPathName())) {
         m_prompter.warn(TessmarkStrings::text(TessmarkStrings::LogoIsThumbnailName)
+                            .replace(QStringLiteral("%s"), name));
+        return;
+    }
+    // The template names its logo copy by this file name; one the file cannot
+    // hold exactly would leave the printer without the logo.
+    if (!ProfileFile::keepsValue(name)) {
+        m_prompter.warn(TessmarkStrings::text(TessmarkStrings::LogoNameNotStorable)
                             .replace(QStringLiteral("%s"), name));
         return;
     }

@@ -4,6 +4,7 @@
 #include "clistbutton.h"
 #include "clistcombobox.h"
 #include "clistpackageitemctrl.h"
+#include "namecheck.h"
 #include "parvanetestutil.h"
 #include "testfiles.h"
 #include "tmpfsmount.h"
@@ -298,7 +299,14 @@ TEST_F(CParvaneDlgTest, SaveChecksInTheirOrder)
         { "com1", "The specified package name is not available.\nPlease change the name.", {} },
         { "Clock", "The specified package name is not available.\nPlease change the name.", {} },
         { "LPT0", "The specified package name is not available.\nPlease change the name.", {} },
-        { "a b", "The specified package name is not available.\nPlease change the name.", {} },
+        { "a b",
+            "The specified package name is not available.\nPlease change the name.\n"
+                + NameCheck::message(NameCheck::check(u"a b")),
+            {} },
+        { "'Summer'",
+            "The specified package name is not available.\nPlease change the name.\n"
+                + NameCheck::message(NameCheck::check(u"'Summer'")),
+            {} },
         { "ro",
             "Failed to save. This file is read only.\r\nPlease change the attribute or package "
             "name.",

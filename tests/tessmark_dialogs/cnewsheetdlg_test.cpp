@@ -5,6 +5,7 @@
 #include "csaveidphotosettingdlg.h"
 #include "dialogtestutil.h"
 #include "localecases.h"
+#include "namecheck.h"
 #include "scriptedprompter.h"
 #include "testfiles.h"
 
@@ -523,11 +524,12 @@ TEST(CNewSheetDlgTest, PortraitHasNoGuidesAndItsFaceSizeIsTheCellHeight)
 }
 
 // The name becomes a folder and a file name; text pasted into the field
-// bypasses the key filter.
+// bypasses the key filter. OK refuses it and says why.
 TEST(CNewSheetDlgTest, OkRefusesANameThatCannotBeAFileName)
 {
-    for (const char *name : { "../x", "Studio." }) {
-        SCOPED_TRACE(name);
+    for (const QString &name : { QStringLiteral("../x"), QStringLiteral("Studio."),
+             QStringLiteral("'Summer'"), QStringLiteral("\u043b\u043e\u0433\u043e") }) {
+        SCOPED_TRACE(name.toStdString());
         NewDialog t;
         ASSERT_TRUE(t.open());
         t.choose(0, "Studio");
@@ -537,7 +539,8 @@ TEST(CNewSheetDlgTest, OkRefusesANameThatCannotBeAFileName)
         QTest::keyClick(t.dialog.nameEdit(), Qt::Key_Return);
         EXPECT_TRUE(t.dialog.isVisible());
         EXPECT_NE(t.dialog.result(), QDialog::Accepted);
-        EXPECT_FALSE(t.dialog.okButton()->isEnabled());
+        EXPECT_EQ(t.prompter.texts(), QStringList { NameCheck::message(NameCheck::check(name)) });
+        EXPECT_TRUE(t.dialog.nameEdit()->hasFocus());
     }
 }
 

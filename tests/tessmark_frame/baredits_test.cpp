@@ -468,8 +468,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, CaptionTest,
         CaptionCase { "OuterBlanks", "  Studio 7 ", "Studio 7" },
         CaptionCase { "Empty", "", nullptr }, CaptionCase { "Blanks", "   ", nullptr },
         CaptionCase { "PairOfQuotes", "\"\"", nullptr },
-        CaptionCase { "BlanksAroundQuotes", " \"\" ", nullptr }),
+        CaptionCase { "BlanksAroundQuotes", " \"\" ", nullptr },
+        CaptionCase { "PairOfApostrophes", "''", nullptr },
+        CaptionCase { "QuotedText", "'Studio 7'", "Studio 7" },
+        CaptionCase { "OneSidedQuote", "'Studio 7", "'Studio 7" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The group field's key filter takes letters and digits; pasted text is kept
+// as the template file will give it back.
+TEST_F(BarEditTest, PastedGroupIsKeptAsTheFileWillGiveItBack)
+{
+    auto *field = control<QLineEdit>(kGroup);
+    for (const auto &[pasted, expected] :
+        { std::pair { "'B'", "B" }, std::pair { "''", "B" }, std::pair { " C ", "C" } }) {
+        field->setFocus();
+        field->selectAll();
+        field->insert(pasted);
+        view->setFocus();
+        EXPECT_EQ(photo(*doc, 0)->GetCaption(), expected) << pasted;
+        EXPECT_EQ(fieldText(kGroup), expected) << pasted;
+    }
+}
 
 TEST_F(BarEditTest, EmptyGroupRestoresTheCaption)
 {
@@ -778,6 +797,39 @@ INSTANTIATE_TEST_SUITE_P(Codes, LogoResultTest,
         LogoCase { "Bmp8", "logo.bmp",
             [] { return encode(picture(40, 30, QImage::Format_Indexed8), "BMP"); },
             TessmarkStrings::ImageBmpFormat }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct LogoNameCase
+{
+    const char *name;
+    const char16_t *fileName;
+    bool refused;
+};
+
+class LogoNameTest : public LogoBarTest, public ::testing::WithParamInterface<LogoNameCase>
+{
+};
+
+// The template names its logo copy by the file name, in Windows-1252 and
+// without blanks around it; a name it cannot hold so is refused when chosen.
+TEST_P(LogoNameTest, NameTheTemplateCannotHoldIsRefusedWhenChosen)
+{
+    const QString name = QString::fromUtf16(GetParam().fileName);
+    const QString path = file(name, encode(picture(40, 30, QImage::Format_RGB888), "BMP"));
+    choose(path);
+
+    const QStringList told = GetParam().refused
+        ? QStringList { message(TessmarkStrings::LogoNameNotStorable).replace("%s", name) }
+        : QStringList();
+    EXPECT_EQ(prompter.texts(), told);
+    EXPECT_EQ(logo->GetFileName(), GetParam().refused ? good : path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LogoNameTest,
+    ::testing::Values(LogoNameCase { "Plain", u"studio.bmp", false },
+        LogoNameCase { "Accent", u"caf\u00e9.bmp", false },
+        LogoNameCase { "Cyrillic", u"\u043b\u043e\u0433\u043e\u0442\u0438\u043f.bmp", true },
+        LogoNameCase { "LeadingBlank", u" studio.bmp", true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LogoBarTest, ProgressiveJpegMessageEndsInADoubleQuote)
