@@ -16,7 +16,6 @@
 namespace {
 
 const QString kCommand = QStringLiteral("new-package");
-constexpr int kMaxNameLength = 32;
 
 } // namespace
 
@@ -126,9 +125,6 @@ int NewPackageCommand::run(const QStringList &arguments)
         package.Add(std::move(entry));
     }
 
-    if (name.size() > kMaxNameLength)
-        return refuse(QStringLiteral("name longer than %1 characters").arg(kMaxNameLength),
-            ParvaneStrings::text(ParvaneStrings::NameNotAvailable));
     if (const auto refused = CPackageSave::refusal(package, name, path))
         return refuse(QStringLiteral("not saved"), CPackageSave::refusalText(*refused, name));
     if (QFileInfo::exists(path) && !parser.isSet(QStringLiteral("force")))

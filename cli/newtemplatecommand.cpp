@@ -96,10 +96,6 @@ int NewTemplateCommand::run(const QStringList &arguments)
         return usage(QStringLiteral("printer \"%1\" has no paper %2")
                          .arg(workspace.printerName(), option(parser, "paper")));
     const QString name = option(parser, "name");
-    if (name.size() > Rules::kMaxNameLength)
-        return usage(QStringLiteral("\"%1\" is longer than the %2 characters of a template name")
-                         .arg(name)
-                         .arg(Rules::kMaxNameLength));
     if (const NameCheck::Result check = NameCheck::check(name); !check.isAccepted())
         return usage(QStringLiteral("\"%1\" is not usable as a template name: %2")
                          .arg(name, NameCheck::message(check, false)));

@@ -33,6 +33,10 @@ const char *const kTexts[] = {
         "The name cannot end with \".\": the memory card would drop it and store another "
         "name."),
     QT_TRANSLATE_NOOP("NameCheck",
+        "The name \"%1\" is the name of a device on the memory card, which no file can "
+        "bear. Please choose another name."),
+    QT_TRANSLATE_NOOP("NameCheck", "The name is longer than %1 characters."),
+    QT_TRANSLATE_NOOP("NameCheck",
         "The name \"%1\" cannot be stored as it is: the file would give it back as \"%2\". "
         "Please remove the quotes around it or shorten it."),
 };
@@ -66,6 +70,24 @@ QString describe(char32_t code)
 
 } // namespace
 
+bool NameCheck::isDeviceName(QStringView name)
+{
+    // The system takes the part before the first dot as the device.
+    const QStringView stem = name.left(name.indexOf(u'.'));
+    static constexpr QLatin1StringView kFixed[]
+        = { QLatin1StringView("CON"), QLatin1StringView("PRN"), QLatin1StringView("AUX"),
+              QLatin1StringView("NUL"), QLatin1StringView("CLOCK$"), QLatin1StringView("CLOCK") };
+    for (const QLatin1StringView device : kFixed) {
+        if (stem.compare(device, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    if (stem.size() != 4 || stem.at(3) < u'0' || stem.at(3) > u'9')
+        return false;
+    const QStringView port = stem.left(3);
+    return port.compare(QLatin1StringView("COM"), Qt::CaseInsensitive) == 0
+        || port.compare(QLatin1StringView("LPT"), Qt::CaseInsensitive) == 0;
+}
+
 bool NameCheck::isNameChar(QChar c)
 {
     const char32_t code = c.unicode();
@@ -85,7 +107,17 @@ NameCheck::Result NameCheck::check(QStringView name)
     // Covers ".", ".." and any dots-only name as well.
     if (name.endsWith(u'.'))
         return refused(Fault::TrailingDot);
-    return checkStored(name);
+    if (isDeviceName(name)) {
+        Result result = refused(Fault::DeviceName);
+        result.name = name.toString();
+        return result;
+    }
+    // What the files cannot keep is the graver fault and is named first.
+    if (Result stored = checkStored(name); !stored.isAccepted())
+        return stored;
+    if (name.size() > kMaxLength)
+        return refused(Fault::TooLong);
+    return {};
 }
 
 NameCheck::Result NameCheck::checkStored(QStringView name)
@@ -112,6 +144,10 @@ QString NameCheck::message(const Result &result, bool translated)
     case Fault::Character:
     case Fault::OutsideCodePage:
         return text.arg(describe(result.character));
+    case Fault::DeviceName:
+        return text.arg(result.name);
+    case Fault::TooLong:
+        return text.arg(kMaxLength);
     case Fault::NotKept:
         return text.arg(result.name, result.readBack);
     default:

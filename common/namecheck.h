@@ -18,6 +18,11 @@ public:
         OutsideCodePage,
         // A FAT card silently drops a trailing ".", which gives another name.
         TrailingDot,
+        // A device name of the card's file system (CON, PRN, AUX, NUL, COM0-9,
+        // LPT0-9, CLOCK$), alone or before an extension: no file can bear it.
+        DeviceName,
+        // Longer than the name fields and the printer's files take.
+        TooLong,
         // The files would give the name back changed (quotes around it, too long).
         NotKept,
     };
@@ -26,14 +31,18 @@ public:
     {
         Fault fault = Fault::None;
         char32_t character = 0; // the refused character, for Character and OutsideCodePage
-        QString name; // for NotKept: the name ...
+        QString name; // for DeviceName and NotKept: the name ...
         QString readBack; // ... and what the files would give back
 
         bool isAccepted() const { return fault == Fault::None; }
     };
 
+    // Characters a name holds at most: the name fields' limit.
+    static constexpr int kMaxLength = 32;
+
     // The full check for a new name, typed or pasted: every character one the
-    // name field lets through, no trailing ".", and kept exactly by the files.
+    // name field lets through, no trailing ".", no device name, kept exactly
+    // by the files and at most kMaxLength characters.
     static Result check(QStringView name);
     // The check for a name already on the card, written again in place: it
     // only has to be kept exactly by the files (as a value and as a section name).
@@ -41,6 +50,9 @@ public:
 
     // Characters the name field lets through: ASCII letters, digits and 22 symbols.
     static bool isNameChar(QChar c);
+    // Whether the name is a device name, in any capitalisation, with or
+    // without an extension ("con", "LPT1.txt").
+    static bool isDeviceName(QStringView name);
 
     // Why the name is refused, in the operator's language (or in English);
     // empty for an accepted name.

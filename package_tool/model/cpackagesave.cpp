@@ -1,31 +1,12 @@
 #include "cpackagesave.h"
 
 #include "cdirutil.h"
-#include "cfilenameedit.h"
 #include "cpackagedata.h"
 #include "fileattributes.h"
 #include "namecheck.h"
 #include "prompter.h"
 
 #include <QFileInfo>
-#include <QStringList>
-
-bool CPackageSave::isReservedName(const QString &name)
-{
-    static const QStringList fixed
-        = { QStringLiteral("AUX"), QStringLiteral("CON"), QStringLiteral("NUL"),
-              QStringLiteral("PRN"), QStringLiteral("CLOCK$"), QStringLiteral("CLOCK") };
-    for (const QString &device : fixed) {
-        if (name.compare(device, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    if (name.size() == 4 && name.at(3).isDigit() && name.at(3).unicode() < 128) {
-        const QString stem = name.left(3);
-        return stem.compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0
-            || stem.compare(QLatin1String("LPT"), Qt::CaseInsensitive) == 0;
-    }
-    return false;
-}
 
 std::optional<ParvaneStrings::Id> CPackageSave::refusal(
     const CPackageData &package, const QString &name, const QString &path)
@@ -35,7 +16,7 @@ std::optional<ParvaneStrings::Id> CPackageSave::refusal(
         return S::NoLayout;
     if (name.isEmpty())
         return S::NoPackageName;
-    if (isReservedName(name) || !CFileNameEdit::IsAcceptableName(name))
+    if (!NameCheck::check(name).isAccepted())
         return S::NameNotAvailable;
     if (QFileInfo::exists(path)) {
         if (FileAttributes::isReadOnly(path))

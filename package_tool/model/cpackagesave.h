@@ -19,10 +19,8 @@ public:
     // Free bytes the package folder's drive must have before a package is written.
     static constexpr quint64 kMinFreeBytes = 71680;
 
-    // Device names that no file may bear on the printer's card, in any capitalisation.
-    static bool isReservedName(const QString &name);
     // Why the package cannot be saved under name at path, or nothing: no
-    // item, no name, a reserved or unusable name, a read-only or hidden file.
+    // item, no name, a name the name check refuses, a read-only or hidden file.
     static std::optional<ParvaneStrings::Id> refusal(
         const CPackageData &package, const QString &name, const QString &path);
     // The text the operator reads for a refusal: for a name the name check

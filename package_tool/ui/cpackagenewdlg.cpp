@@ -5,6 +5,7 @@
 #include "cprinterinfo.h"
 #include "parvanestrings.h"
 #include "prompter.h"
+#include "namecheck.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -66,7 +67,7 @@ bool CPackageNewDlg::OnInitDialog()
     for (int i = 0; printer && i < printer->GetPaperCount(); ++i)
         m_paperCombo->addItem(paperEntry(*printer->GetPaper(i), printer->GetDpi()));
     m_paperCombo->setCurrentIndex(-1);
-    m_nameEdit->setMaxLength(kMaxNameLength);
+    m_nameEdit->setMaxLength(NameCheck::kMaxLength);
     m_okButton->setEnabled(false);
     m_nameEdit->setEnabled(false);
     return true;

@@ -13,7 +13,6 @@ class CPackageNewDlg : public CAppBaseDialog
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxNameLength = 32;
 
     CPackageNewDlg(const CParvaneApp &app, Prompter &prompter, QWidget *parent = nullptr);
 

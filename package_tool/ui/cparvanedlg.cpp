@@ -11,6 +11,7 @@
 #include "parvaneicons.h"
 #include "parvanestrings.h"
 #include "prompter.h"
+#include "namecheck.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -88,7 +89,7 @@ void CParvaneDlg::buildControls()
 
     m_nameEdit = new CFileNameEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("1008"));
-    m_nameEdit->setMaxLength(kMaxNameLength);
+    m_nameEdit->setMaxLength(NameCheck::kMaxLength);
     m_paperLabel = new QLabel(this);
     m_paperLabel->setObjectName(QStringLiteral("1009"));
     m_list = new CListPackageItemCtrl(m_app.GetApplicationMode(), this);
@@ -261,11 +262,6 @@ QString CParvaneDlg::packagePath() const
 {
     return m_app.GetPackageFolder() + CParvaneApp::paperFolderName(m_paperLabel->text()) + u'/'
         + m_nameEdit->text() + QStringLiteral(".txt");
-}
-
-bool CParvaneDlg::isReservedName(const QString &name)
-{
-    return CPackageSave::isReservedName(name);
 }
 
 CParvaneDlg::CloseAnswer CParvaneDlg::askSaveAndClose()

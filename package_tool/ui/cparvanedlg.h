@@ -23,7 +23,6 @@ class CParvaneDlg : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxNameLength = 32;
     // A save needs more than this many bytes free for the user on the volume.
     static constexpr quint64 kMinFreeBytes = CPackageSave::kMinFreeBytes;
 
@@ -49,7 +48,6 @@ public:
     bool SavePackage(const QString &path, const QString &nameToCheck);
     // package folder + paper folder + "/" + name field + ".txt"
     QString packagePath() const;
-    static bool isReservedName(const QString &name);
 
     const CPackageData &package() const { return m_package; }
     QString currentPackageName() const { return m_currentName; }

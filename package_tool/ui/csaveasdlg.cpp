@@ -2,6 +2,7 @@
 
 #include "cfilenameedit.h"
 #include "parvanestrings.h"
+#include "namecheck.h"
 
 #include <QFileInfo>
 
@@ -10,7 +11,7 @@ CSaveAsDlg::CSaveAsDlg(Prompter &prompter, QWidget *parent)
                    ParvaneStrings::text(ParvaneStrings::PackageNameLabel),
                    ParvaneStrings::text(ParvaneStrings::SaveButton),
                    ParvaneStrings::text(ParvaneStrings::Cancel) },
-        kMaxNameLength, prompter, parent)
+        NameCheck::kMaxLength, prompter, parent)
 { }
 
 void CSaveAsDlg::SetTarget(const QString &path)

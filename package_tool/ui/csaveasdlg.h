@@ -9,7 +9,6 @@ class CSaveAsDlg : public CNameDlg
     Q_OBJECT
 
 public:
-    static constexpr int kMaxNameLength = 32;
 
     explicit CSaveAsDlg(Prompter &prompter, QWidget *parent = nullptr);
 

@@ -20,6 +20,14 @@
         <translation>Der Name darf nicht auf „.“ enden: Die Speicherkarte würde den Punkt weglassen und einen anderen Namen speichern.</translation>
     </message>
     <message>
+        <source>The name "%1" is the name of a device on the memory card, which no file can bear. Please choose another name.</source>
+        <translation>„%1“ ist der Name eines Geräts auf der Speicherkarte, den keine Datei tragen kann. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The name is longer than %1 characters.</source>
+        <translation>Der Name ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
         <source>The name "%1" cannot be stored as it is: the file would give it back as "%2". Please remove the quotes around it or shorten it.</source>
         <translation>Der Name „%1“ lässt sich so nicht speichern: Die Datei gäbe ihn als „%2“ zurück. Bitte entfernen Sie die Anführungszeichen um den Namen oder kürzen Sie ihn.</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "leadingnumber.h"
 #include "tessmarkstrings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -157,7 +158,23 @@ int CMeasureInfo::MarginTextToPixel(const QString &text, int dpi, bool roundToFo
         mm = 0; // a pasted "-1" would otherwise shrink every photo's outer rectangle
     if (mm > kNegligibleMarginMm && mm < kMinMarginMm)
         mm = kMinMarginMm;
-    return finish(millimetresToPixel(mm, dpi, kMarginRoundingSlack), roundToFour);
+    return finish(MarginMmToPixel(mm, dpi), roundToFour);
+}
+
+int CMeasureInfo::MarginMmToPixel(double mm, int dpi)
+{
+    if (dpi <= 0)
+        return 0;
+    return millimetresToPixel(mm, dpi, kMarginRoundingSlack);
+}
+
+double CMeasureInfo::StepMarginMm(double mm, int steps)
+{
+    if (steps > 0) {
+        mm += kMarginStepMm;
+        return mm > kMarginLimitMm ? kMaxCutMarginMm : mm;
+    }
+    return std::max(0.0, mm - kMarginStepMm);
 }
 
 int CMeasureInfo::GetMaxCutMargin(int dpi)

@@ -31,6 +31,10 @@ public:
     static constexpr double kMinInchValue = 0.01;
     static constexpr double kNegligibleInchValue = 0.00009;
     static constexpr double kMaxCutMarginMm = 2.0;
+    // A typed cut margin above this is refused; the margin arrows cap a step
+    // beyond it at kMaxCutMarginMm.
+    static constexpr double kMarginLimitMm = 2.01;
+    static constexpr double kMarginStepMm = 0.5;
 
     virtual ~CMeasureInfo() = default;
 
@@ -50,6 +54,13 @@ public:
     static QString MarginMmToText(double mm);
     // A cut margin is never negative: a negative text reads as 0 pixels.
     static int MarginTextToPixel(const QString &text, int dpi, bool roundToFour);
+    // Millimetres to cut-margin pixels: truncated, one pixel more when the
+    // millimetres exceed that pixel value by over 0.05 mm. No rounding to 4.
+    static int MarginMmToPixel(double mm, int dpi);
+    // One click of the cut-margin arrows, the same in the New dialog and the
+    // template bar: up (steps > 0) adds half a millimetre and caps a result
+    // above 2.01 at 2.0; down subtracts half a millimetre, never below 0.
+    static double StepMarginMm(double mm, int steps);
     // The largest cut margin in pixels: 2 mm, truncated, raised to a multiple of 4.
     static int GetMaxCutMargin(int dpi);
 

@@ -24,7 +24,6 @@ public:
     // The four size values, in this order.
     enum SizeField { Width = 0, Height = 1, HeadLine = 2, FaceSize = 3 };
     static constexpr int kSizeFieldCount = 4;
-    static constexpr int kMaxNameLength = 32;
     using Sizes = std::array<int, kSizeFieldCount>;
 
     // What the record is made from.

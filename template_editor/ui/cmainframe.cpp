@@ -93,11 +93,6 @@ void enableAndEmpty(QLineEdit *edit, bool enable)
     edit->setEnabled(enable);
 }
 
-// The cut-margin arrows move by half a millimetre between 0 and 2 mm, as the
-// New dialog's do; a typed margin above the limit is refused.
-constexpr double kMarginStepMm = 0.5;
-constexpr double kMarginLimitMm = 2.01;
-
 } // namespace
 
 CMainFrame::CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *parent)
@@ -1096,7 +1091,7 @@ void CMainFrame::applyMargin(CMosellEditorView &view)
         refill();
         return;
     }
-    if (leadingDecimal(text, localeDecimalPoint()) > kMarginLimitMm) {
+    if (leadingDecimal(text, localeDecimalPoint()) > CMeasureInfo::kMarginLimitMm) {
         refill();
         refuse(view);
         return;
@@ -1156,14 +1151,8 @@ void CMainFrame::onMarginStep(int steps)
     CLimitedEdit *edit = m_templateBar->marginEdit();
     if (!view || edit->text().isEmpty())
         return;
-    double mm = leadingDecimal(edit->text(), localeDecimalPoint());
-    if (steps > 0) {
-        mm += kMarginStepMm;
-        if (mm > kMarginLimitMm)
-            mm = CMeasureInfo::kMaxCutMarginMm;
-    } else {
-        mm = std::max(0.0, mm - kMarginStepMm);
-    }
+    const double mm
+        = CMeasureInfo::StepMarginMm(leadingDecimal(edit->text(), localeDecimalPoint()), steps);
     {
         FillingGuard guard(*this);
         edit->setText(CMeasureInfo::MarginMmToText(mm));

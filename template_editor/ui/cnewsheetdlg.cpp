@@ -36,10 +36,6 @@
 
 namespace {
 
-// The cut-margin spin moves by half a millimetre between 0 and 2 mm.
-constexpr double kMarginStepMm = 0.5;
-constexpr double kMarginStepCapMm = 2.01;
-constexpr double kMarginSlackMm = 0.05;
 // "99" photos at most can be typed; the sheet holds 50.
 constexpr int kMaxNumberChars = 2;
 
@@ -166,7 +162,7 @@ CNewSheetDlg::CNewSheetDlg(Prompter &prompter, QWidget *parent)
     m_numberEdit->SetMode(CLimitedEdit::DigitMode);
     m_numberEdit->setMaxLength(kMaxNumberChars);
     m_numberEdit->installEventFilter(this);
-    m_nameEdit->setMaxLength(kMaxNameLength);
+    m_nameEdit->setMaxLength(NameCheck::kMaxLength);
     m_nameEdit->installEventFilter(this);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -763,22 +759,10 @@ void CNewSheetDlg::onMarginStep(int steps)
 {
     const QString text = m_marginEdit->text();
     if (!text.isEmpty()) {
-        double mm = leadingDecimal(text, localeDecimalPoint());
-        if (steps > 0) {
-            mm += kMarginStepMm;
-            if (mm > kMarginStepCapMm)
-                mm = CMeasureInfo::kMaxCutMarginMm;
-        } else {
-            mm -= kMarginStepMm;
-            if (mm < 0)
-                mm = 0;
-        }
-        const int dots = dpi();
-        // Truncated, one pixel more when the millimetres exceed it by over 0.05.
-        int px = int(std::trunc(dots * mm / CMeasureInfo::kMillimetresPerInch));
-        if (dots > 0 && mm - double(px) / dots * CMeasureInfo::kMillimetresPerInch > kMarginSlackMm)
-            ++px;
-        m_margin = px;
+        const double mm
+            = CMeasureInfo::StepMarginMm(leadingDecimal(text, localeDecimalPoint()), steps);
+        // The dialog keeps the stepped margin as it is, without rounding to 4.
+        m_margin = CMeasureInfo::MarginMmToPixel(mm, dpi());
         showMargin();
     }
     updateButtons(Validate(true));

@@ -44,7 +44,6 @@ public:
         FaceSize = CNewSheetRules::FaceSize
     };
     static constexpr int kSizeFieldCount = CNewSheetRules::kSizeFieldCount;
-    static constexpr int kMaxNameLength = CNewSheetRules::kMaxNameLength;
     // Free bytes a custom setting needs on the ID-photo folder's drive.
     static constexpr quint64 kSettingDiskSpace = 102400;
 

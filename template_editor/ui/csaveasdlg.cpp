@@ -3,6 +3,7 @@
 #include "cfilenameedit.h"
 #include "cmosellfile.h"
 #include "tessmarkstrings.h"
+#include "namecheck.h"
 
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ QString dropLastComponent(const QString &folder, QString *last = nullptr)
 } // namespace
 
 CSaveAsDlg::CSaveAsDlg(Prompter &prompter, QWidget *parent)
-    : CNameDlg({ tr("Save as"), tr("Name:"), tr("Save"), tr("Cancel") }, kMaxNameLength, prompter,
+    : CNameDlg({ tr("Save as"), tr("Name:"), tr("Save"), tr("Cancel") }, NameCheck::kMaxLength, prompter,
           parent)
 { }
 

@@ -3,17 +3,18 @@
 #include "cfilenameedit.h"
 #include "cidphotocustomtemplateinfo.h"
 #include "tessmarkstrings.h"
+#include "namecheck.h"
 
 CSaveIDPhotoSettingDlg::CSaveIDPhotoSettingDlg(
     const CIdPhotoCustomTemplateInfo *settings, Prompter &prompter, QWidget *parent)
     : CNameDlg({ tr("Save settings"), tr("Template name:"), tr("Save"), tr("Cancel") },
-        kMaxNameLength, prompter, parent)
+        NameCheck::kMaxLength, prompter, parent)
     , m_settings(settings)
 { }
 
 void CSaveIDPhotoSettingDlg::SetName(const QString &name)
 {
-    nameEdit()->setText(name.left(kMaxNameLength));
+    nameEdit()->setText(name.left(NameCheck::kMaxLength));
 }
 
 QString CSaveIDPhotoSettingDlg::NameRefusal(const QString &name) const

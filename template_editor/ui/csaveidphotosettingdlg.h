@@ -11,7 +11,6 @@ class CSaveIDPhotoSettingDlg : public CNameDlg
     Q_OBJECT
 
 public:
-    static constexpr int kMaxNameLength = 32;
 
     // settings: the current printer's custom settings, or none.
     CSaveIDPhotoSettingDlg(

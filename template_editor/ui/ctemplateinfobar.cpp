@@ -2,6 +2,7 @@
 
 #include "cfilenameedit.h"
 #include "climitededit.h"
+#include "namecheck.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,7 +14,7 @@ CTemplateInfoBar::CTemplateInfoBar(QWidget *parent)
     : CDialogBar(tr("Template"), QStringLiteral("templateBar"), parent)
 {
     m_name = withId(new CFileNameEdit(this), NameId);
-    m_name->setMaxLength(kMaxNameLength);
+    m_name->setMaxLength(NameCheck::kMaxLength);
     m_name->setReadOnly(true);
     m_size = withId(new QLineEdit(this), SizeId);
     m_size->setReadOnly(true);

@@ -24,7 +24,6 @@ public:
         MarginArrowsId = 1065,
         FileInfoId = 1019,
     };
-    static constexpr int kMaxNameLength = 32;
     static constexpr int kMaxMarginLength = 5;
 
     explicit CTemplateInfoBar(QWidget *parent = nullptr);

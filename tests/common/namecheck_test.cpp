@@ -49,7 +49,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameCheckTest,
             u"\"'Summer'\" cannot be stored as it is: the file would give it back as "
             u"\"Summer\""_s },
         NameCase { "QuotesOnly", u"''"_s, Fault::NotKept, u"give it back as \"\""_s },
-        NameCase { "TooLong", QString(256, u'x'), Fault::NotKept, QString(255, u'x') + u'"' }),
+        NameCase { "TooLong", QString(256, u'x'), Fault::NotKept, QString(255, u'x') + u'"' },
+        NameCase { "LongestName", QString(32, u'x'), Fault::None, {} },
+        NameCase { "OneCharacterTooMany", QString(33, u'x'), Fault::TooLong,
+            u"longer than 32 characters"_s },
+        NameCase { "Device", u"CON"_s, Fault::DeviceName, u"\"CON\" is the name of a device"_s },
+        NameCase { "DeviceAnyCase", u"nUl"_s, Fault::DeviceName, u"\"nUl\""_s },
+        NameCase { "DeviceWithExtension", u"Aux.txt"_s, Fault::DeviceName, u"\"Aux.txt\""_s },
+        NameCase { "PortDevice", u"com9"_s, Fault::DeviceName, u"device"_s },
+        NameCase { "PrinterPortDevice", u"LPT1.ini"_s, Fault::DeviceName, u"device"_s },
+        NameCase { "ClockDevice", u"CLOCK$"_s, Fault::DeviceName, u"device"_s },
+        NameCase { "DeviceNameInsideAName", u"CONTACT"_s, Fault::None, {} },
+        NameCase { "PortWithoutNumber", u"COMX"_s, Fault::None, {} },
+        NameCase { "PortWithTwoDigits", u"LPT10"_s, Fault::None, {} },
+        NameCase { "DeviceAfterTheDot", u"photo.prn"_s, Fault::None, {} }),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST(NameCheck, AStoredNameOnlyHasToReadBack)

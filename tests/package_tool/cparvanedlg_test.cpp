@@ -35,6 +35,15 @@ enum ButtonId {
     Down = 1007
 };
 
+// What the operator reads when a package name is a device name of the card.
+QString deviceRefusal(const QString &name)
+{
+    return "The specified package name is not available.\nPlease change the name.\nThe name \""
+        + name
+        + "\" is the name of a device on the memory card, which no file can bear. Please choose "
+          "another name.";
+}
+
 class CParvaneDlgTest : public ::testing::Test
 {
 protected:
@@ -296,9 +305,9 @@ TEST_F(CParvaneDlgTest, SaveChecksInTheirOrder)
         QList<Prompter::Answer> answers;
     } const cases[] = {
         { "", "Failed to save. The package name is not set.", {} },
-        { "com1", "The specified package name is not available.\nPlease change the name.", {} },
-        { "Clock", "The specified package name is not available.\nPlease change the name.", {} },
-        { "LPT0", "The specified package name is not available.\nPlease change the name.", {} },
+        { "com1", deviceRefusal("com1"), {} },
+        { "Clock", deviceRefusal("Clock"), {} },
+        { "LPT0", deviceRefusal("LPT0"), {} },
         { "a b",
             "The specified package name is not available.\nPlease change the name.\n"
                 + NameCheck::message(NameCheck::check(u"a b")),
@@ -449,8 +458,7 @@ TEST_F(CParvaneDlgTest, SaveAsChecksTheNameItSavesUnder)
     dialogs.saveAs.push_back({ pathOf("4x6", "CON"), "CON" });
     dialog->OnSaveAs();
     EXPECT_EQ(dialogs.saveAsPaths, QStringList({ pathOf("4x6", "Card") }));
-    EXPECT_EQ(prompter.texts(),
-        QStringList({ "The specified package name is not available.\nPlease change the name." }));
+    EXPECT_EQ(prompter.texts(), QStringList({ deviceRefusal("CON") }));
     EXPECT_FALSE(QFile::exists(pathOf("4x6", "CON")));
     EXPECT_EQ(dialog->nameEdit()->text(), "Card");
 

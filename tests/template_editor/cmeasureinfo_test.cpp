@@ -269,3 +269,36 @@ TEST(MeasureMargin, LargestCutMarginIsTwoMillimetresOnAMultipleOfFour)
     EXPECT_EQ(CMeasureInfo::GetMaxCutMargin(0), 0);
     EXPECT_EQ(CMeasureInfo::GetMaxCutMargin(-300), 0);
 }
+
+// One click of the cut-margin arrows from a field value, and the pixels the
+// New dialog keeps for the result at 300 dpi (no rounding to 4 there; the
+// template bar reads the shown text with rounding to 4).
+TEST(MeasureMargin, ArrowsStepHalfMillimetresBetweenZeroAndTwo)
+{
+    const struct
+    {
+        double from;
+        int steps;
+        double to;
+        int pixels;
+    } cases[] = {
+        { 1.0, 1, 1.5, 18 }, // 17.7: truncated, 0.06 mm short of the next pixel
+        { 1.5, 1, 2.0, 24 },
+        { 1.6, 1, 2.0, 24 }, // 2.1 is above 2.01: capped
+        { 2.0, 1, 2.0, 24 },
+        { 0.0, -1, 0.0, 0 },
+        { 0.3, -1, 0.0, 0 },
+        { 0.7, -1, 0.2, 2 }, // 2.36 truncated; 0.03 mm short
+        { 0.7, 1, 1.2, 14 },
+    };
+    for (const auto &c : cases) {
+        const double mm = CMeasureInfo::StepMarginMm(c.from, c.steps);
+        EXPECT_DOUBLE_EQ(mm, c.to) << c.from << " by " << c.steps;
+        EXPECT_EQ(CMeasureInfo::MarginMmToPixel(mm, 300), c.pixels) << c.from;
+    }
+    EXPECT_EQ(CMeasureInfo::MarginMmToPixel(1.5, 0), 0);
+    // The template bar applies the shown text with rounding to 4: 1.5 gives 20 there.
+    EXPECT_EQ(CMeasureInfo::MarginTextToPixel(
+                  CMeasureInfo::MarginMmToText(CMeasureInfo::StepMarginMm(1.0, 1)), 300, true),
+        20);
+}

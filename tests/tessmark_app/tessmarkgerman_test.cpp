@@ -73,6 +73,8 @@ TEST_P(NameCheckGermanTest, EveryReasonIsTranslatedWithItsDetails)
         { QStringLiteral("\u043b"), QStringLiteral("\"\u043b\" (U+043B)") },
         { QStringLiteral("name."), QStringLiteral("\u201e.\u201c") },
         { QStringLiteral("'Summer'"), QStringLiteral("\u201e'Summer'\u201c") },
+        { QStringLiteral("lpt1.txt"), QStringLiteral("\u201elpt1.txt\u201c") },
+        { QString(33, u'x'), QStringLiteral("32 Zeichen") },
     };
     for (const auto &c : cases) {
         const NameCheck::Result result = NameCheck::check(c.name);
