@@ -57,8 +57,8 @@ int NewPackageCommand::run(const QStringList &arguments)
         return usage(QStringLiteral("printer \"%1\" has no paper %2")
                          .arg(workspace.printerName(), parser.value(QStringLiteral("paper"))));
     const QString name = parser.value(QStringLiteral("name"));
-    const QString path = workspace.packageFolder() + paper->GetSizeFolderName() + u'/' + name
-        + QStringLiteral(".txt");
+    const QString path
+        = CPackageData::FilePath(workspace.packageFolder(), paper->GetSizeFolderName(), name);
     const QStringList preInstalled = catalogue.preInstalledTemplates(paper->GetSize());
     const QStringList custom = catalogue.customTemplates(paper->GetSize());
 

@@ -63,6 +63,24 @@ int CDirUtil::CheckFreeSpace(const QString &path, quint64 threshold) const
     return free.bytes > threshold ? 0 : 1;
 }
 
+bool CDirUtil::CheckFolder(
+    const QString &path, quint64 threshold, const QString &unsupported, const QString &full) const
+{
+    if (!IsSupportedDrive(path)) {
+        m_prompter.warn(unsupported);
+        return false;
+    }
+    switch (CheckFreeSpace(path, threshold)) {
+    case 0:
+        return true;
+    case 1:
+        m_prompter.warn(full);
+        return false;
+    default:
+        return false; // the system's error was shown
+    }
+}
+
 bool CDirUtil::CreateFolders(const QString &base, const QString &target) const
 {
     const QString root = cleanAbsolute(base);

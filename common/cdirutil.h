@@ -22,6 +22,12 @@ public:
     // 0 when the volume of the path has more than threshold bytes free for the
     // user, 1 when not, -1 when the query failed (the error was shown).
     int CheckFreeSpace(const QString &path, quint64 threshold) const;
+    // The check before writing into a folder: a supported drive with more than
+    // threshold bytes free. When not, the operator reads `unsupported` or
+    // `full` (the program's own texts), or the system's error when the query
+    // failed. True when the folder may be written.
+    bool CheckFolder(const QString &path, quint64 threshold, const QString &unsupported,
+        const QString &full) const;
     // Creates the folders of target below base; the last component of target is
     // a file name and is not created. A target that does not lie below base
     // creates nothing and gives false.

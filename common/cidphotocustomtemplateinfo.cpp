@@ -1,10 +1,10 @@
 #include "cidphotocustomtemplateinfo.h"
 
+#include "atomicwrite.h"
 #include "namecheck.h"
 #include "profilefile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -141,13 +141,7 @@ int CIdPhotoCustomTemplateInfo::SaveAll()
         if (!writeSetting(file, *m_settings.GetAt(i)))
             return kWriteFailed;
     }
-    QSaveFile out(GetFilePath());
-    const QByteArray bytes = file.toBytes();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return kWriteFailed;
-    }
-    return out.commit() ? kDone : kWriteFailed;
+    return AtomicWrite::writeAll(GetFilePath(), file.toBytes()) ? kDone : kWriteFailed;
 }
 
 void CIdPhotoCustomTemplateInfo::Add(std::unique_ptr<CIdPhotoPassportTemplate> setting)

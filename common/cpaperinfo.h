@@ -27,6 +27,13 @@ public:
     virtual void SetId(int id) { m_id = id; }
     virtual int GetId() const { return m_id; }
 
+    // The line that offers the paper in the paper lists: `format` is the
+    // program's "%s (%.2fx%.2finch) (%dx%dmm) (%dx%dpixel)" text, filled with
+    // the model name and the safe area in inches, whole millimetres
+    // (truncated) and pixels at `dpi`. The inches and millimetres are 0 for a
+    // resolution of 0 or less.
+    QString GetDescription(const QString &format, int dpi) const;
+
 private:
     QSize m_pixelSize { 0, 0 };
     CRect m_safeRect;

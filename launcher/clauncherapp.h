@@ -37,7 +37,6 @@ public:
     void setRestartWaitLimit(int milliseconds) { m_waitLimitMs = milliseconds; }
     // Where the single-instance lock lives; empty means the user's runtime folder.
     void setInstanceFolder(const QString &folder) { m_instanceFolder = folder; }
-    CResourceManager &resourceManager() { return m_resources; }
 
 private:
     CResourceManager m_resources;

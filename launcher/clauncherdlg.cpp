@@ -166,11 +166,6 @@ void CLauncherDlg::buildControls()
     connect(m_toolList, &QListWidget::itemClicked, this, &CLauncherDlg::onToolClicked);
 }
 
-QString CLauncherDlg::folderText() const
-{
-    return m_folderEdit->text();
-}
-
 bool CLauncherDlg::isToolRunning() const
 {
     return m_tool->isRunning();
@@ -224,19 +219,9 @@ QString CLauncherDlg::resolvedToolPath(const QString &path) const
 
 bool CLauncherDlg::checkFolder(const QString &path)
 {
-    if (!m_dirUtil.IsSupportedDrive(path)) {
-        m_prompter.warn(KaveloStrings::text(KaveloStrings::UnsupportedDrive));
-        return false;
-    }
-    switch (m_dirUtil.CheckFreeSpace(path, kMinimumFreeBytes)) {
-    case 0:
-        return true;
-    case 1:
-        m_prompter.warn(KaveloStrings::text(KaveloStrings::NoCapacity));
-        return false;
-    default:
-        return false; // the system's error text has been shown
-    }
+    return m_dirUtil.CheckFolder(path, kMinimumFreeBytes,
+        KaveloStrings::text(KaveloStrings::UnsupportedDrive),
+        KaveloStrings::text(KaveloStrings::NoCapacity));
 }
 
 void CLauncherDlg::acceptFolder(const QString &path)

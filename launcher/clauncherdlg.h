@@ -53,8 +53,6 @@ public:
     bool isToolRunning() const;
     // The running tool's process id; 0 when none runs.
     qint64 toolProcessId() const;
-    const CConfigInfo &configInfo() const { return m_config; }
-    QString folderText() const;
 
 public slots:
     void OnBrowseFolder();

@@ -24,8 +24,6 @@ public:
     // Loads the user settings and fills the controls; the pointers must be set.
     void initPage();
 
-    int selectedLanguage() const { return m_selectedLanguage; }
-
 private:
     const CConfigInfo *m_config = nullptr;
     CUserConfigInfo *m_userConfig = nullptr;

@@ -25,8 +25,6 @@ public:
 
     void setLanguageReloader(std::function<void()> reload) { m_reloadLanguage = std::move(reload); }
 
-    COptGeneralTabDlg *generalPage() const { return m_page; }
-
 public slots:
     void accept() override;
 

@@ -23,13 +23,6 @@ struct CRect
         return x >= left && x < right && y >= top && y < bottom;
     }
 
-    constexpr void SetRect(int l, int t, int r, int b)
-    {
-        left = l;
-        top = t;
-        right = r;
-        bottom = b;
-    }
     // Swaps the edges of a rectangle whose width or height is negative.
     constexpr void NormalizeRect()
     {
@@ -53,8 +46,6 @@ struct CRect
         top += dy;
         bottom += dy;
     }
-    // Moves the rectangle so that its top-left corner is (x, y), size kept.
-    constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
     constexpr void MoveToX(int x) { OffsetRect(x - left, 0); }
     constexpr void MoveToY(int y) { OffsetRect(0, y - top); }
 

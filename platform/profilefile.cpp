@@ -1,12 +1,12 @@
 #include "profilefile.h"
 
 #include "ansicodec.h"
+#include "atomicwrite.h"
 #include "leadingnumber.h"
 #include "numbertext.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -291,15 +291,7 @@ bool ProfileFile::save() const
 {
     if (m_path.isEmpty() || m_unreadable)
         return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicWrite::writeAll(m_path, toBytes());
 }
 
 QString ProfileFile::readProfileString(const QString &path, QStringView section, QStringView key,

@@ -1,8 +1,8 @@
 #include "cpackagedata.h"
 
+#include "atomicwrite.h"
 #include "profilefile.h"
 
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -104,14 +104,15 @@ CPackageData::WriteResult CPackageData::writeFile(const QString &path) const
     QByteArray bytes;
     if (!WriteBytes(bytes))
         return WriteResult::NotWritten;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    switch (AtomicWrite::write(path, bytes)) {
+    case AtomicWrite::Result::Written:
+        return WriteResult::Written;
+    case AtomicWrite::Result::NotCreated:
         return WriteResult::NotCreated;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return WriteResult::NotWritten;
+    case AtomicWrite::Result::NotWritten:
+        break;
     }
-    return file.commit() ? WriteResult::Written : WriteResult::NotWritten;
+    return WriteResult::NotWritten;
 }
 
 CPackageItem *CPackageData::GetAt(int index) const

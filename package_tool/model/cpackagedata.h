@@ -22,6 +22,16 @@ class CPackageData
 public:
     static constexpr int kMaxPackageItems = 99;
 
+    // A package's file name: the name and ".txt".
+    static QString FileName(const QString &name) { return name + QStringLiteral(".txt"); }
+    // Where a package is stored: package folder (ending in "/") + paper folder
+    // + "/" + FileName(name).
+    static QString FilePath(
+        const QString &packageFolder, const QString &paperFolder, const QString &name)
+    {
+        return packageFolder + paperFolder + u'/' + FileName(name);
+    }
+
     CPackageData() = default;
     CPackageData(const CPackageData &) = delete;
     CPackageData &operator=(const CPackageData &) = delete;

@@ -45,19 +45,9 @@ bool CPackageSave::write(const CPackageData &package, const QString &path,
     const CDirUtil dirs(prompter, volumes);
     if (!dirs.CreateFolders(saveFolder, path))
         return false; // the system's reason was shown
-    if (!dirs.IsSupportedDrive(packageFolder)) {
-        prompter.warn(S::text(S::DriveNotSupported));
+    if (!dirs.CheckFolder(
+            packageFolder, kMinFreeBytes, S::text(S::DriveNotSupported), S::text(S::NoCapacity)))
         return false;
-    }
-    switch (dirs.CheckFreeSpace(packageFolder, kMinFreeBytes)) {
-    case 0:
-        break;
-    case 1:
-        prompter.warn(S::text(S::NoCapacity));
-        return false;
-    default:
-        return false; // the system's reason was shown
-    }
     // Written whole beside the old file and renamed over it, so a failure keeps the old one.
     switch (package.writeFile(path)) {
     case CPackageData::WriteResult::Written:

@@ -1,11 +1,12 @@
 #include "cpackagenewdlg.h"
 
 #include "cfilenameedit.h"
+#include "cpackagedata.h"
 #include "cparvaneapp.h"
 #include "cprinterinfo.h"
+#include "namecheck.h"
 #include "parvanestrings.h"
 #include "prompter.h"
-#include "namecheck.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,23 +14,6 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// "%s (%.2fx%.2finch) (%dx%dmm) (%dx%dpixel)" with the paper's safe area.
-QString paperEntry(const CPaperInfo &paper, int dpi)
-{
-    const CRect safe = paper.GetSafeRect();
-    const int w = safe.Width();
-    const int h = safe.Height();
-    const double inchW = dpi > 0 ? double(w) / dpi : 0.0;
-    const double inchH = dpi > 0 ? double(h) / dpi : 0.0;
-    return QString::asprintf(ParvaneStrings::text(ParvaneStrings::PaperEntry).toUtf8().constData(),
-        paper.GetModelName().toUtf8().constData(), inchW, inchH, int(inchW * 25.4),
-        int(inchH * 25.4), w, h);
-}
-
-} // namespace
 
 CPackageNewDlg::CPackageNewDlg(const CParvaneApp &app, Prompter &prompter, QWidget *parent)
     : CAppBaseDialog(parent)
@@ -65,7 +49,8 @@ bool CPackageNewDlg::OnInitDialog()
 {
     const CPrinterInfo *printer = m_app.GetCurrentPrinter();
     for (int i = 0; printer && i < printer->GetPaperCount(); ++i)
-        m_paperCombo->addItem(paperEntry(*printer->GetPaper(i), printer->GetDpi()));
+        m_paperCombo->addItem(printer->GetPaper(i)->GetDescription(
+            ParvaneStrings::text(ParvaneStrings::PaperEntry), printer->GetDpi()));
     m_paperCombo->setCurrentIndex(-1);
     m_nameEdit->setMaxLength(NameCheck::kMaxLength);
     m_okButton->setEnabled(false);
@@ -80,8 +65,8 @@ void CPackageNewDlg::accept()
     const QString name = m_nameEdit->text();
     if (!paper || name.isEmpty())
         return;
-    const QString path = m_app.GetPackageFolder() + CParvaneApp::paperFolderName(paper->GetSize())
-        + u'/' + name + QStringLiteral(".txt");
+    const QString path = CPackageData::FilePath(
+        m_app.GetPackageFolder(), CParvaneApp::paperFolderName(paper->GetSize()), name);
     if (QFileInfo::exists(path)
         && m_prompter.askYesNo(name + u'\n' + ParvaneStrings::text(ParvaneStrings::AlreadyExists),
                Prompter::Icon::Warning)

@@ -1,5 +1,6 @@
 #include "cpackageopendlg.h"
 
+#include "cpackagedata.h"
 #include "cparvaneapp.h"
 #include "cprinterinfo.h"
 #include "parvanestrings.h"
@@ -82,8 +83,9 @@ void CPackageOpenDlg::accept()
     // The file as listed, whatever the capitalisation of its extension.
     QDir folder(m_app.GetPackageFolder() + m_paperFolder);
     const QFileInfoList files = folder.entryInfoList(
-        { m_packageName + QStringLiteral(".txt") }, QDir::Files | QDir::Hidden);
-    m_path = files.isEmpty() ? folder.filePath(m_packageName + QStringLiteral(".txt"))
-                             : files.first().filePath();
+        { CPackageData::FileName(m_packageName) }, QDir::Files | QDir::Hidden);
+    m_path = files.isEmpty()
+        ? CPackageData::FilePath(m_app.GetPackageFolder(), m_paperFolder, m_packageName)
+        : files.first().filePath();
     QDialog::accept();
 }

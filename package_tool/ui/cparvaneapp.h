@@ -39,7 +39,6 @@ public:
 
     CPrinterInfo *GetCurrentPrinter() const;
     const CIdPhotoConfigInfo &GetIdPhotoConfig() const { return m_idPhotoConfig; }
-    const CPackageConfigInfo &GetPackageConfig() const { return m_packageConfig; }
     QString GetPrinterName() const { return m_printerName; }
     QString GetSaveFolder() const { return m_saveFolder; } // ends with '/'
     QString GetPackageFolder() const { return m_packageFolder; } // ends with '/'

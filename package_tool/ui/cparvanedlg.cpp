@@ -7,11 +7,11 @@
 #include "drawnicon.h"
 #include "leadingnumber.h"
 #include "menuitemtext.h"
+#include "namecheck.h"
 #include "packagedialogs.h"
 #include "parvaneicons.h"
 #include "parvanestrings.h"
 #include "prompter.h"
-#include "namecheck.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -260,8 +260,8 @@ void CParvaneDlg::reload()
 
 QString CParvaneDlg::packagePath() const
 {
-    return m_app.GetPackageFolder() + CParvaneApp::paperFolderName(m_paperLabel->text()) + u'/'
-        + m_nameEdit->text() + QStringLiteral(".txt");
+    return CPackageData::FilePath(m_app.GetPackageFolder(),
+        CParvaneApp::paperFolderName(m_paperLabel->text()), m_nameEdit->text());
 }
 
 CParvaneDlg::CloseAnswer CParvaneDlg::askSaveAndClose()

@@ -1,8 +1,9 @@
 #include "csaveasdlg.h"
 
 #include "cfilenameedit.h"
-#include "parvanestrings.h"
+#include "cpackagedata.h"
 #include "namecheck.h"
+#include "parvanestrings.h"
 
 #include <QFileInfo>
 
@@ -25,7 +26,7 @@ void CSaveAsDlg::SetTarget(const QString &path)
 
 QString CSaveAsDlg::GetPath() const
 {
-    return m_folder + u'/' + GetName() + QStringLiteral(".txt");
+    return m_folder + u'/' + CPackageData::FileName(GetName());
 }
 
 QString CSaveAsDlg::NameRefusal(const QString &) const

@@ -88,7 +88,7 @@ Bitte ändern Sie das Attribut oder den Paketnamen.</translation>
     </message>
     <message>
         <source>%s (%.2fx%.2finch) (%dx%dmm) (%dx%dpixel)</source>
-        <translation>%s (%.2fx%.2fZoll) (%dx%dmm) (%dx%dPixel)</translation>
+        <translation>%s (%.2fx%.2f Zoll) (%dx%d mm) (%dx%d Pixel)</translation>
     </message>
     <message>
         <source>Failed to open the file.</source>

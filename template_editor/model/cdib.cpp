@@ -1,9 +1,10 @@
 #include "cdib.h"
 
+#include "atomicwrite.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <limits>
@@ -109,14 +110,7 @@ bool CDib::Save(const QString &path) const
     const QByteArray bytes = toBytes();
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicWrite::writeAll(path, bytes);
 }
 
 bool CDib::Load(const QString &path)

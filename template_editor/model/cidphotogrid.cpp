@@ -18,11 +18,6 @@ int saturate(Wide value)
         std::clamp<Wide>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-bool exchangesSides(int rotation)
-{
-    return rotation == 1 || rotation == 3;
-}
-
 Wide ceilDiv(Wide value, Wide divisor)
 {
     return (value + divisor - 1) / divisor;
@@ -57,17 +52,12 @@ bool placedApart(const std::vector<CRect> &cells, const CRect &area)
     return true;
 }
 
-int roundUpTo4(int value)
-{
-    return saturate((Wide(value) + 3) / 4 * 4);
-}
-
 } // namespace
 
 QSize CIdPhotoGrid::cellSize(int photoWidth, int photoHeight, int cutMargin, int rotation)
 {
-    const Wide across = exchangesSides(rotation) ? photoHeight : photoWidth;
-    const Wide down = exchangesSides(rotation) ? photoWidth : photoHeight;
+    const Wide across = CObjectArea::IsQuarterTurn(rotation) ? photoHeight : photoWidth;
+    const Wide down = CObjectArea::IsQuarterTurn(rotation) ? photoWidth : photoHeight;
     return QSize(saturate(across + 2 * Wide(cutMargin)), saturate(down + 2 * Wide(cutMargin)));
 }
 
@@ -189,7 +179,8 @@ std::vector<CRect> CIdPhotoGrid::placeAligned(
     std::vector<CRect> cells = placeCells(area, grid, cell, count);
     if (placedApart(cells, area))
         return cells;
-    const QSize widened(roundUpTo4(cell.width()), roundUpTo4(cell.height()));
+    const QSize widened(
+        CMeasureInfo::roundUpToFour(cell.width()), CMeasureInfo::roundUpToFour(cell.height()));
     CRect evenArea = area;
     evenArea.left += evenArea.left & 1;
     evenArea.top += evenArea.top & 1;

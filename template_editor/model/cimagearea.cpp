@@ -24,8 +24,7 @@ CRect CImageArea::GetPaperRect() const
 
 bool CImageArea::FitGuides()
 {
-    const int extent
-        = (m_rotation == 1 || m_rotation == 3) ? m_viewport.Width() : m_viewport.Height();
+    const int extent = IsQuarterTurn(m_rotation) ? m_viewport.Width() : m_viewport.Height();
     const long long total = static_cast<long long>(m_headLine) + m_faceSize;
     if (total <= extent)
         return false;

@@ -223,13 +223,8 @@ int CMeasureInfo::maxTextLength(int unit)
 
 int CMeasureInfo::roundUpToFour(int px)
 {
-    long long value = px;
-    const long long remainder = ((value % 4) + 4) % 4;
-    if (remainder != 0)
-        value += 4 - remainder;
-    if (value > std::numeric_limits<int>::max())
-        value -= 4; // the largest multiple of 4 an int holds
-    return static_cast<int>(value);
+    return static_cast<int>(
+        std::min<long long>(roundUpToFourWide(px), std::numeric_limits<int>::max() & ~3));
 }
 
 QString CMeasureInfo::pixelToSizeText(int px, int unit, int dpi)

@@ -75,8 +75,11 @@ public:
     static int maxTextLength(int unit);
     static bool isDecimalUnit(int unit) { return unit == Millimetre || unit == Inch; }
 
-    // Raises a pixel value to the next multiple of 4 (413 -> 416, -413 -> -412).
+    // Raises a pixel value to the next multiple of 4 (413 -> 416, -413 -> -412),
+    // at most to the largest multiple of 4 an int holds.
     static int roundUpToFour(int px);
+    // The same in 64 bits, for sums of pixel values.
+    static constexpr long long roundUpToFourWide(long long value) { return (value + 3) & ~3LL; }
 
     // The size fields of the New dialog and of the passport-size list, where a
     // negative pixel value means "not set".

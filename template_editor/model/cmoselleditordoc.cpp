@@ -20,7 +20,6 @@
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-constexpr int kDefaultTrimMarkMm = 3;
 constexpr int kLetters = 26;
 
 int pixelsOfMm(int dpi, int mm)
@@ -58,14 +57,14 @@ bool CMosellEditorDoc::OnNewDocument(const CNewSheetInfo &info)
     sheet->setFileInfo(false);
     sheet->setName(info.GetName());
     sheet->setCutMargin(info.GetCutMargin());
-    sheet->setTrimMarkLength(pixelsOfMm(m_env.printer->GetDpi(), kDefaultTrimMarkMm));
+    sheet->setTrimMarkLength(CSheet::defaultTrimMarkLength(m_env.printer->GetDpi()));
     m_sheet = std::move(sheet);
 
     const CIdPhotoPrtInfo *idPhotoPrinter
         = m_env.idPhotoConfig ? m_env.idPhotoConfig->GetPrtInfo() : nullptr;
-    m_pathName
-        = CMosellFile::templatePath(m_env.idPhotoFolder, m_category, paper->GetSizeFolderName(),
-            info.GetName(), CMosellFile::pixelSizeFolderName(*paper, paperIndex, idPhotoPrinter));
+    m_pathName = CMosellFile::templatePath(m_env.idPhotoFolder, CMosellFile::kCategoryFolder,
+        paper->GetSizeFolderName(), info.GetName(),
+        CMosellFile::pixelSizeFolderName(*paper, paperIndex, idPhotoPrinter));
     SetTitle(QFileInfo(m_pathName).fileName());
 
     if (info.GetCount() >= 1) {
@@ -258,14 +257,9 @@ bool CMosellEditorDoc::checkDisk(quint64 size) const
     if (!m_env.prompter)
         return false;
     const CDirUtil dirs(*m_env.prompter, m_env.volumes ? *m_env.volumes : systemVolumes());
-    if (!dirs.IsSupportedDrive(m_env.idPhotoFolder)) {
-        warn(TessmarkStrings::DriveNotSupported);
-        return false;
-    }
-    const int room = dirs.CheckFreeSpace(m_env.idPhotoFolder, size);
-    if (room == 1)
-        warn(TessmarkStrings::DriveFull);
-    return room == 0; // -1: the system's error was shown
+    return dirs.CheckFolder(m_env.idPhotoFolder, size,
+        TessmarkStrings::text(TessmarkStrings::DriveNotSupported),
+        TessmarkStrings::text(TessmarkStrings::DriveFull));
 }
 
 bool CMosellEditorDoc::createFolders(const QString &path) const

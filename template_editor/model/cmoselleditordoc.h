@@ -33,7 +33,6 @@ public:
         HintThumbnail = 2, // the held thumbnail was dropped
         HintGroup = 3, // a photo joined a group
     };
-    static inline const QString kDocumentType = QStringLiteral("MosellEditor.Document");
     static constexpr int kEmptyPhotoRed = 128;
     static constexpr int kEmptyPhotoGreen = 192;
     static constexpr int kEmptyPhotoBlue = 255;
@@ -95,7 +94,6 @@ public:
     // Keeps the text up to its last ".".
     void SetTitle(const QString &title);
     bool IsNeverSaved() const { return m_neverSaved; }
-    QString GetCategory() const { return m_category; }
     void SetThumbnailText(const QString &text) { m_thumbnailText = text; }
     QString GetThumbnailText() const { return m_thumbnailText; }
     bool IsModified() const { return m_sheet->isModified(); }
@@ -228,7 +226,6 @@ private:
     std::unique_ptr<CSheet> m_sheet;
     QString m_pathName;
     QString m_title;
-    QString m_category = CMosellFile::kCategoryFolder;
     QString m_thumbnailText;
     bool m_neverSaved = false;
     // The state last told through modifiedChanged().

@@ -49,9 +49,6 @@ const QString kKeyLine1 = QStringLiteral("line1");
 constexpr int kBoundaryFlag = 1;
 // Text of a file-information or editable area that has none of its own.
 const QString kDefaultText = QStringLiteral("TEXT");
-// Default trim mark: 3 mm at the printer's resolution.
-constexpr double kDefaultTrimMarkMm = 3.0;
-constexpr double kMmPerInch = 25.4;
 // Coordinates and margins beyond this many pixels (metres of paper) only come
 // from damaged files; refusing them keeps every later sum inside int.
 constexpr int kMaxCoordinate = 1 << 20;
@@ -548,7 +545,7 @@ bool CMosellFile::readBytes(
     const int dpi = context.printer ? context.printer->GetDpi() : 0;
     int trimLength = profile.readInt(kSheetSection, kKeyTrimMarkLength, 0);
     if (trimLength == 0)
-        trimLength = static_cast<int>(dpi * kDefaultTrimMarkMm / kMmPerInch);
+        trimLength = CSheet::defaultTrimMarkLength(dpi);
     sheet.setTrimMarkLength(trimLength);
     const int cutMargin = profile.readInt(kSheetSection, kKeyCutMargin, 0);
     if (!inRange(cutMargin))

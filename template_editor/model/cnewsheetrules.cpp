@@ -3,18 +3,10 @@
 #include "cidphotogrid.h"
 #include "cidphotoprtinfo.h"
 #include "cmeasureinfo.h"
+#include "cobjectarea.h"
 #include "csheet.h"
 
 #include <algorithm>
-
-namespace {
-
-bool exchangesSides(int rotation)
-{
-    return rotation == 1 || rotation == 3;
-}
-
-} // namespace
 
 const CIdPhotoPassportTemplate *CNewSheetRules::preset(const CIdPhotoPrtInfo *entry, int index)
 {
@@ -72,7 +64,7 @@ CNewSheetRules::SizeChange CNewSheetRules::applySize(
         if (sizes[written] >= 0)
             change.written |= 1u << written;
     };
-    const bool turned = exchangesSides(rotation);
+    const bool turned = CObjectArea::IsQuarterTurn(rotation);
     const int across = turned ? safe.Height() : safe.Width();
     const int down = turned ? safe.Width() : safe.Height();
     int &width = sizes[Width];
@@ -183,7 +175,7 @@ CNewSheetInfo CNewSheetRules::makeRecord(
         return info;
     }
     const Sizes &s = choice.sizes;
-    const bool turned = exchangesSides(choice.rotation);
+    const bool turned = CObjectArea::IsQuarterTurn(choice.rotation);
     const int cellWidth = turned ? s[Height] : s[Width];
     const int cellHeight = turned ? s[Width] : s[Height];
     const int margin = CSheet::keptCutMargin(choice.margin);

@@ -1,5 +1,7 @@
 #include "cobjectarea.h"
 
+#include "cmeasureinfo.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -126,6 +128,6 @@ void CObjectArea::AlignRect(CRect *rect) const
     rect->left = clearBit0(rect->left);
     rect->top = clearBit0(rect->top);
     // Raised to the next multiple of 4 (kept when already one).
-    rect->right = saturate(rect->left + ((width + 3) & ~3LL));
-    rect->bottom = saturate(rect->top + ((height + 3) & ~3LL));
+    rect->right = saturate(rect->left + CMeasureInfo::roundUpToFourWide(width));
+    rect->bottom = saturate(rect->top + CMeasureInfo::roundUpToFourWide(height));
 }

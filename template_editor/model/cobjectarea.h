@@ -44,6 +44,9 @@ public:
     virtual CRect GetPaperRect() const;
     virtual void SetRotation(int rotation) { m_rotation = rotation; }
     virtual int GetRotation() const { return m_rotation; }
+    // Whether a rotation index turns the area a quarter (90 or 270 degrees),
+    // which exchanges its printed width and height.
+    static bool IsQuarterTurn(int rotation) { return rotation == 1 || rotation == 3; }
     // Text escapement in tenths of a degree: index 1 is 2700, 2 is 1800, 3 is 900.
     virtual int GetRotationAngle() const;
     virtual void SetCaption(const QString &caption) { m_caption = caption; }

@@ -1,7 +1,8 @@
 #include "csheet.h"
 
+#include "cmeasureinfo.h"
+
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 namespace {
@@ -56,11 +57,16 @@ void CSheet::setCutMargin(int margin)
     m_cutMargin = keptCutMargin(margin);
 }
 
+int CSheet::defaultTrimMarkLength(int dpi)
+{
+    constexpr double kTrimMarkMm = 3.0;
+    return static_cast<int>(dpi * kTrimMarkMm / CMeasureInfo::kMillimetresPerInch);
+}
+
 int CSheet::keptCutMargin(int margin)
 {
-    // In 64 bits so that a huge value from a damaged file cannot wrap round.
-    const long long raised = (static_cast<long long>(margin) + 3) & ~3LL;
-    return static_cast<int>(std::min<long long>(raised, INT_MAX & ~3));
+    // Saturates, so that a huge value from a damaged file cannot wrap round.
+    return CMeasureInfo::roundUpToFour(margin);
 }
 
 template <typename Fn> void CSheet::forEachArea(Fn fn) const

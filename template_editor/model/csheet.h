@@ -62,6 +62,9 @@ public:
     // Pixels.
     void setTrimMarkLength(int length) { m_trimMarkLength = length; }
     int trimMarkLength() const { return m_trimMarkLength; }
+    // The trim-mark length of a new template, and of a file that gives none:
+    // 3 mm at the resolution, truncated.
+    static int defaultTrimMarkLength(int dpi);
     // The thumbnail read with the template, or null.
     void setThumbnail(std::unique_ptr<CDib> thumbnail) { m_thumbnail = std::move(thumbnail); }
     const CDib *thumbnail() const { return m_thumbnail.get(); }
@@ -85,9 +88,7 @@ public:
     void setScale(double scale);
     double scale() const { return m_scale; }
     void setCentringOffset(QPoint offset);
-    QPoint centringOffset() const { return m_centring; }
     void setScrollPosition(QPoint position);
-    QPoint scrollPosition() const { return m_scroll; }
     QPoint origin() const { return m_centring - m_scroll; }
     void updateTrackerRect(CObjectArea &area) const;
 

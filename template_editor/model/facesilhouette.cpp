@@ -1,5 +1,7 @@
 #include "facesilhouette.h"
 
+#include "cobjectarea.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -45,7 +47,7 @@ QSize boxSize(int faceSize)
 QRect boxRect(const QRect &photo, int headLine, int faceSize, int rotation, bool centreAlong)
 {
     const QSize upright = boxSize(faceSize);
-    const bool quarter = rotation % 2 == 1;
+    const bool quarter = CObjectArea::IsQuarterTurn(rotation);
     // The box as it lies on the photo.
     const int across = upright.width();
     const int along = upright.height();

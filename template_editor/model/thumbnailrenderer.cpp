@@ -126,7 +126,7 @@ namespace {
         int ih = area.GetImageHeight();
         if (r.isEmpty() || image.isNull() || iw < 1 || ih < 1)
             return;
-        const bool quarter = area.GetRotation() % 2 == 1;
+        const bool quarter = CObjectArea::IsQuarterTurn(area.GetRotation());
         if (quarter)
             std::swap(iw, ih);
         // The image fitted into the rectangle keeping its proportions.
@@ -151,7 +151,7 @@ namespace {
         const QString caption = area.GetCaption();
         if (r.isEmpty() || caption.isEmpty())
             return;
-        const bool quarter = area.GetRotation() % 2 == 1;
+        const bool quarter = CObjectArea::IsQuarterTurn(area.GetRotation());
         const QSize upright = quarter ? QSize(r.height(), r.width()) : r.size();
         // The largest pixel size at which the line fits, down to 1.
         QFont font(QStringLiteral("Arial"));

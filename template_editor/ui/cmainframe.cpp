@@ -145,7 +145,7 @@ void CMainFrame::createMenus()
     m_saveAsAction = file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
     m_documentFileActions = { m_closeAction, m_saveAction, m_saveAsAction };
     file->addSeparator();
-    m_exitAction = file->addAction(tr("E&xit"), this, &QWidget::close);
+    file->addAction(tr("E&xit"), this, &QWidget::close);
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
     QAction *toolBarToggle = view->addAction(tr("&Toolbar"));
@@ -343,7 +343,6 @@ void CMainFrame::showDocumentMenu(bool hasDocument)
         action->setVisible(hasDocument);
     m_windowMenu->menuAction()->setVisible(hasDocument);
     m_toolSaveAction->setEnabled(hasDocument);
-    m_showsDocumentMenu = hasDocument;
 }
 
 void CMainFrame::updateTitle()
@@ -1020,7 +1019,7 @@ void CMainFrame::applyGuide(bool headLine, CMosellEditorView &view)
         // a quarter): the other one makes room.
         const CRect outer = document.GetCurrentPaperRect(CObjectArea::kTypeImage);
         const int rotation = document.GetCurrentRotation(CObjectArea::kTypeImage);
-        const int e = (rotation == 1 || rotation == 3) ? outer.Width() : outer.Height();
+        const int e = CObjectArea::IsQuarterTurn(rotation) ? outer.Width() : outer.Height();
         int other = headLine ? document.GetFaceSize() : document.GetHeadLine();
         if (v + other > e) {
             v = std::min(v, e);

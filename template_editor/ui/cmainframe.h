@@ -109,9 +109,7 @@ public:
     QAction *saveAction() const { return m_saveAction; }
     QAction *saveAsAction() const { return m_saveAsAction; }
     QAction *closeAction() const { return m_closeAction; }
-    QAction *exitAction() const { return m_exitAction; }
     // True while the menus of a document window are shown.
-    bool showsDocumentMenu() const { return m_showsDocumentMenu; }
 
     // No context menu over the bars: Qt's would hide bars that the View menu
     // cannot bring back.
@@ -211,11 +209,9 @@ private:
     QAction *m_saveAction = nullptr;
     QAction *m_saveAsAction = nullptr;
     QAction *m_closeAction = nullptr;
-    QAction *m_exitAction = nullptr;
     QAction *m_toolSaveAction = nullptr;
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_documentFileActions;
-    bool m_showsDocumentMenu = false;
 
     // The document window whose view the bars show.
     QPointer<CChildFrame> m_activeChild;

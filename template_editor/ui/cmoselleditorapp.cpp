@@ -114,14 +114,9 @@ bool CMosellEditorApp::CheckDisk(quint64 bytes) const
     if (!m_prompter)
         return false; // nobody to tell; nothing is written unchecked
     const CDirUtil dirs(*m_prompter, m_volumes ? *m_volumes : systemVolumes());
-    if (!dirs.IsSupportedDrive(m_idPhotoFolder)) {
-        m_prompter->warn(TessmarkStrings::text(TessmarkStrings::DriveNotSupported));
-        return false;
-    }
-    const int room = dirs.CheckFreeSpace(m_idPhotoFolder, bytes);
-    if (room == 1)
-        m_prompter->warn(TessmarkStrings::text(TessmarkStrings::DriveFull));
-    return room == 0; // -1: the system's error was shown
+    return dirs.CheckFolder(m_idPhotoFolder, bytes,
+        TessmarkStrings::text(TessmarkStrings::DriveNotSupported),
+        TessmarkStrings::text(TessmarkStrings::DriveFull));
 }
 
 int CMosellEditorApp::GetTextAreaCount(const QString &paperSize) const

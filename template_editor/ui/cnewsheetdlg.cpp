@@ -82,18 +82,6 @@ private:
     std::function<void(int)> m_onStep;
 };
 
-QString paperEntryText(const CPaperInfo &paper, int dpi)
-{
-    const CRect safe = paper.GetSafeRect();
-    const double inchW = dpi > 0 ? double(safe.Width()) / dpi : 0.0;
-    const double inchH = dpi > 0 ? double(safe.Height()) / dpi : 0.0;
-    return QString::asprintf(
-        TessmarkStrings::text(TessmarkStrings::PaperEntryFormat).toUtf8().constData(),
-        paper.GetModelName().toUtf8().constData(), inchW, inchH,
-        int(inchW * CMeasureInfo::kMillimetresPerInch),
-        int(inchH * CMeasureInfo::kMillimetresPerInch), safe.Width(), safe.Height());
-}
-
 } // namespace
 
 CNewSheetDlg::CNewSheetDlg(Prompter &prompter, QWidget *parent)
@@ -295,7 +283,8 @@ void CNewSheetDlg::initialize()
     m_initialized = true;
     m_paperCombo->clear();
     for (int i = 0; m_printer && i < m_printer->GetPaperCount(); ++i)
-        m_paperCombo->addItem(paperEntryText(*m_printer->GetPaper(i), dpi()));
+        m_paperCombo->addItem(m_printer->GetPaper(i)->GetDescription(
+            TessmarkStrings::text(TessmarkStrings::PaperEntryFormat), dpi()));
     m_paperCombo->setCurrentIndex(-1);
 
     m_unitCombo->clear();

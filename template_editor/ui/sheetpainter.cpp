@@ -40,11 +40,6 @@ int dpiY(const QPainter &painter)
     return painter.device() ? std::max(1, painter.device()->logicalDpiY()) : 96;
 }
 
-bool isQuarterTurn(int rotation)
-{
-    return rotation == 1 || rotation == 3;
-}
-
 // Turns the painter so that r is drawn as the printed area: (0, 0) at the
 // printed top-left corner, x along the printed top edge. The printed size.
 QSize enterPrintedFrame(QPainter &painter, const QRect &r, int rotation)
@@ -88,7 +83,7 @@ struct TextSizes
 
 TextSizes textSizes(const QRect &r, int rotation, int length, const QPainter &painter)
 {
-    const bool quarter = isQuarterTurn(rotation);
+    const bool quarter = CObjectArea::IsQuarterTurn(rotation);
     const int along = quarter ? r.height() : r.width();
     const int across = quarter ? r.width() : r.height();
     const int dpi = quarter ? dpiY(painter) : dpiX(painter);
@@ -99,7 +94,7 @@ bool textFits(const QFont &font, const QString &text, const QRect &r, int rotati
     const QPaintDevice *device)
 {
     const QFontMetrics metrics(font, device);
-    const bool quarter = isQuarterTurn(rotation);
+    const bool quarter = CObjectArea::IsQuarterTurn(rotation);
     const int along = quarter ? r.height() : r.width();
     const int across = quarter ? r.width() : r.height();
     return metrics.horizontalAdvance(text) <= along && metrics.height() <= across;
@@ -243,7 +238,7 @@ const QImage &SheetPainter::silhouette(
         && !m_silhouette.isNull())
         return m_silhouette;
     QSize size = FaceSilhouette::boxSize(faceSize);
-    if (isQuarterTurn(rotation))
+    if (CObjectArea::IsQuarterTurn(rotation))
         size.transpose();
     m_silhouette = QImage(size, QImage::Format_RGB32);
     m_silhouette.fill(background);
@@ -354,7 +349,7 @@ void SheetPainter::drawLogo(QPainter &painter, const CLogoArea &area) const
                 QPoint(r.left() + (r.width() - iw) / 2, r.top() + (r.height() - ih) / 2), image);
         } else {
             const int rotation = area.GetRotation() & 3;
-            if (isQuarterTurn(rotation))
+            if (CObjectArea::IsQuarterTurn(rotation))
                 std::swap(iw, ih);
             int w = r.height() * iw / ih;
             int h = r.height();
@@ -399,7 +394,7 @@ void SheetPainter::drawLogo(QPainter &painter, const CLogoArea &area) const
 int SheetPainter::fittedPoints(
     const QPainter &painter, const QString &caption, const QRect &r, int rotation)
 {
-    const bool quarter = isQuarterTurn(rotation);
+    const bool quarter = CObjectArea::IsQuarterTurn(rotation);
     const FitKey key { caption, quarter ? r.size().transposed() : r.size(), dpiX(painter),
         dpiY(painter) };
     const auto known = m_fittedPoints.constFind(key);

@@ -150,6 +150,29 @@ TEST(CConfigInfoTest, SizeFolderNameMapsOnlyTheExactSizeName)
     }
 }
 
+TEST(CConfigInfoTest, PaperDescriptionGivesTheSafeAreaInThreeUnits)
+{
+    const QString format = QStringLiteral("%s (%.2fx%.2finch) (%dx%dmm) (%dx%dpixel)");
+    const struct
+    {
+        int dpi;
+        const char *line;
+    } cases[] = {
+        { 300, "L40-35 (5.09x3.49inch) (129x88mm) (1528x1048pixel)" }, // 129.37 x 88.73 truncated
+        { 600, "L40-35 (2.55x1.75inch) (64x44mm) (1528x1048pixel)" },
+        { 0, "L40-35 (0.00x0.00inch) (0x0mm) (1528x1048pixel)" },
+    };
+    CPaperInfo paper;
+    paper.SetModelName(QStringLiteral("L40-35"));
+    paper.SetSafeRect(CRect(36, 24, 36 + 1528, 24 + 1048));
+    for (const auto &c : cases)
+        EXPECT_EQ(paper.GetDescription(format, c.dpi), QString::fromLatin1(c.line)) << c.dpi;
+    // A translated format keeps its own words around the same numbers.
+    EXPECT_EQ(
+        paper.GetDescription(QStringLiteral("%s (%.2fx%.2f Zoll) (%dx%d mm) (%dx%d Pixel)"), 300),
+        QStringLiteral("L40-35 (5.09x3.49 Zoll) (129x88 mm) (1528x1048 Pixel)"));
+}
+
 TEST(CConfigInfoTest, MalformedElementsReadAsEmptyValues)
 {
     // Elements without text, a Pixel without attributes, unknown Pixel kinds and

@@ -118,6 +118,36 @@ TEST_F(CDirUtilTest, AFailingFreeSpaceQueryShowsTheSystemErrorAndGivesMinusOne)
     EXPECT_EQ(quiet.messages(), QList<Message> { systemError(ENOENT) });
 }
 
+// The one check before writing: the program's own text for an unusable or a
+// full drive, the system's text when the query fails, nothing when it may write.
+TEST_F(CDirUtilTest, CheckFolderTellsWhyAFolderCannotBeWritten)
+{
+    const QString unsupported = QStringLiteral("The selected drive isn't supported.");
+    const QString full = QStringLiteral("Drive is full.");
+    const struct
+    {
+        const char *path;
+        bool ok;
+        QList<Message> shown;
+    } cases[] = {
+        { "/media/card/IDPhoto", true, {} },
+        { "/mnt/cdrom/x", false,
+            { { Prompter::Kind::Warning, Prompter::Icon::Warning, unsupported } } },
+        { "", false, { { Prompter::Kind::Warning, Prompter::Icon::Warning, unsupported } } },
+        { "/mnt/full/x", false, { { Prompter::Kind::Warning, Prompter::Icon::Warning, full } } },
+        { "/mnt/broken/x", false, { systemError(EIO) } },
+    };
+    for (const auto &c : cases) {
+        ScriptedPrompter local;
+        const CDirUtil dirs(local, volumes);
+        EXPECT_EQ(
+            dirs.CheckFolder(QString::fromUtf8(c.path), kLauncherThreshold, unsupported, full),
+            c.ok)
+            << c.path;
+        EXPECT_EQ(local.messages(), c.shown) << c.path;
+    }
+}
+
 class TmpfsFreeSpaceTest : public ::testing::Test
 {
 protected:

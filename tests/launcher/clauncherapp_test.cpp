@@ -123,10 +123,20 @@ TEST_F(KaveloProcess, SecondCopyEndsAtOnceAndSilently)
 
 TEST_F(KaveloProcess, RestartedCopyStartsOnceThePreviousOneHasEnded)
 {
-    Child previous(QStringLiteral("sleep"), { QStringLiteral("0.5") });
-    auto restarted = start({ QStringLiteral("/waitterminate"), previous.pid() });
-    ASSERT_TRUE(previous.process().waitForFinished(kProcessTimeoutMs));
-    EXPECT_TRUE(waitFor([&] { return QFile::exists(lockFile()); }, kProcessTimeoutMs));
+    // The previous copy holds the instance lock: a copy that did not wait for
+    // it to end would end at once, as a second copy does.
+    auto previous = start();
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(lockFile()); }, kProcessTimeoutMs));
+    auto restarted = start({ QStringLiteral("/waitterminate"), previous->pid() });
+    EXPECT_FALSE(restarted->process().waitForFinished(1500));
+    previous->process().kill();
+    ASSERT_TRUE(previous->process().waitForFinished(kProcessTimeoutMs));
+    EXPECT_FALSE(restarted->process().waitForFinished(1500));
+    EXPECT_EQ(restarted->process().state(), QProcess::Running);
+    // Now the restarted copy holds the lock.
+    auto another = start();
+    ASSERT_TRUE(another->process().waitForFinished(kProcessTimeoutMs));
+    EXPECT_EQ(another->process().exitCode(), 0);
     EXPECT_EQ(restarted->process().state(), QProcess::Running);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,22 @@ TEST(ParvaneStringsTest, MessagesHaveTheirExactEnglishTexts)
         EXPECT_EQ(ParvaneStrings::text(id), QString::fromUtf8(text)) << "id " << id;
     EXPECT_EQ(ParvaneStrings::text(ParvaneStrings::Id(1)), QString());
 }
+
+namespace {
+
+// The printf and Qt placeholders of a text, sorted: a translation may move them.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("%(?:[-+#0]*\\d*(?:\\.\\d+)?[sdfxXcu]|\\d+)"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    return found;
+}
+
+} // namespace
 
 // Every text of the table has a German translation in the built ParvaneDEU.qm.
 TEST(ParvaneStringsTest, GermanTranslationCoversEveryText)
@@ -43,9 +60,8 @@ TEST(ParvaneStringsTest, GermanTranslationCoversEveryText)
         EXPECT_FALSE(german.isEmpty()) << "id " << id;
         if (!same.contains(key))
             EXPECT_NE(german, source) << "id " << id << " is not translated";
-        // Placeholders survive the translation.
-        for (const char *placeholder : { "%s", "%1", "%2", "%d" })
-            EXPECT_EQ(german.count(placeholder), source.count(placeholder)) << "id " << id;
+        // Placeholders survive the translation, each as it is ("%.2f" too).
+        EXPECT_EQ(placeholders(german), placeholders(source)) << "id " << id;
     }
     EXPECT_EQ(ParvaneStrings::text(ParvaneStrings::FullBleedPrint), "Randloser Druck");
     QCoreApplication::removeTranslator(&translator);

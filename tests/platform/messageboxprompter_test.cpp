@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 struct BoxCase
@@ -16,7 +18,7 @@ struct BoxCase
     QMessageBox::Icon shownIcon;
     QMessageBox::StandardButtons shownButtons;
     QMessageBox::StandardButton click; // NoButton: close the box with Escape
-    Prompter::Answer answer;
+    std::optional<Prompter::Answer> answer; // none for a box that asks nothing
 };
 
 class MessageBoxPrompterTest : public ::testing::TestWithParam<BoxCase>
@@ -58,7 +60,7 @@ TEST_P(MessageBoxPrompterTest, ShowsTheMessageAndReturnsTheAnswer)
     SeenBox seen;
     answerWhenShown(&seen, c.click);
     const QString text = QStringLiteral("Overwrite the template?");
-    Prompter::Answer answer = Prompter::Answer::Yes;
+    std::optional<Prompter::Answer> answer;
     switch (c.kind) {
     case Prompter::Kind::Warning:
         prompter.warn(text);
@@ -88,8 +90,8 @@ using I = Prompter::Icon;
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxPrompterTest,
     ::testing::Values(
-        BoxCase { "Warning", K::Warning, I::Warning, B::Warning, B::Ok, B::Ok, A::Yes },
-        BoxCase { "Error", K::Error, I::Error, B::Critical, B::Ok, B::Ok, A::Yes },
+        BoxCase { "Warning", K::Warning, I::Warning, B::Warning, B::Ok, B::Ok, std::nullopt },
+        BoxCase { "Error", K::Error, I::Error, B::Critical, B::Ok, B::Ok, std::nullopt },
         BoxCase { "YesNoYes", K::YesNo, I::Warning, B::Warning, B::Yes | B::No, B::Yes, A::Yes },
         BoxCase { "YesNoNo", K::YesNo, I::Question, B::Question, B::Yes | B::No, B::No, A::No },
         BoxCase {

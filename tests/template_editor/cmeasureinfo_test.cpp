@@ -302,3 +302,16 @@ TEST(MeasureMargin, ArrowsStepHalfMillimetresBetweenZeroAndTwo)
                   CMeasureInfo::MarginMmToText(CMeasureInfo::StepMarginMm(1.0, 1)), 300, true),
         20);
 }
+
+TEST(MeasureRounding, RaisesToTheNextMultipleOfFourAlsoBelowZero)
+{
+    const std::pair<int, int> cases[] = { { 413, 416 }, { 416, 416 }, { 0, 0 }, { 1, 4 }, { -1, 0 },
+        { -4, -4 }, { -5, -4 }, { -413, -412 }, { std::numeric_limits<int>::max(), kLargestInt4 },
+        { std::numeric_limits<int>::min(), std::numeric_limits<int>::min() } };
+    for (const auto &[value, raised] : cases) {
+        EXPECT_EQ(CMeasureInfo::roundUpToFour(value), raised) << value;
+        if (value != std::numeric_limits<int>::max())
+            EXPECT_EQ(CMeasureInfo::roundUpToFourWide(value), raised) << value;
+    }
+    EXPECT_EQ(CMeasureInfo::roundUpToFourWide(std::numeric_limits<int>::max()), 2147483648LL);
+}

@@ -516,12 +516,18 @@ TEST(MosellFileDamageTest, EveryFilePassingTheCheckIsReadCompletely)
 {
     // Every truncation of the hand-written file, and random damage to it.
     const CMosellFile file;
-    const auto check = [&file](const QByteArray &bytes) {
+    int passed = 0;
+    const auto check = [&file, &passed](const QByteArray &bytes) {
+        if (!file.validateBytes(bytes, "Passport.ini"))
+            return;
+        ++passed;
         CSheet sheet;
-        const bool read = file.readBytes(bytes, "Passport.ini", sheet, {});
-        if (file.validateBytes(bytes, "Passport.ini")) {
-            EXPECT_TRUE(read) << bytes.toStdString();
-        }
+        EXPECT_TRUE(file.readBytes(bytes, "Passport.ini", sheet, {})) << bytes.toStdString();
+        // Read completely: one area for every object the file announces.
+        const int objects = ProfileFile::fromBytes(bytes).readInt(u"sheet", u"object", -1);
+        const size_t areas = sheet.imageAreas().size() + sheet.textAreas().size()
+            + sheet.editableTextAreas().size() + sheet.logoAreas().size();
+        EXPECT_EQ(areas, size_t(objects)) << bytes.toStdString();
     };
     for (qsizetype n = 0; n <= golden().size(); ++n)
         check(golden().left(n));
@@ -532,6 +538,8 @@ TEST(MosellFileDamageTest, EveryFilePassingTheCheckIsReadCompletely)
             bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
         check(bytes);
     }
+    // The whole file and the damage that only touches values must have been checked.
+    EXPECT_GT(passed, 1);
 }
 
 TEST(MosellFileDamageTest, LongValuesAreCutAndLineBreaksNeverMakeNewLines)

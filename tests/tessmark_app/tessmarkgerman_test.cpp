@@ -47,6 +47,22 @@ TEST(TessmarkGermanTest, TranslationCoversEveryNumberedText)
     QCoreApplication::removeTranslator(&translator);
 }
 
+// Tessmark and Parvane offer a paper in the same German words.
+TEST(TessmarkGermanTest, BothToolsDescribeAPaperAlike)
+{
+    const QString folder = QFileInfo(QStringLiteral(TESSMARK_GERMAN_QM)).absolutePath() + u'/';
+    const char *source = "%s (%.2fx%.2finch) (%dx%dmm) (%dx%dpixel)";
+    QStringList lines;
+    for (const auto &[file, context] :
+        { std::pair { "TessmarkDEU.qm", "Tessmark" }, std::pair { "ParvaneDEU.qm", "Parvane" } }) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(folder + QLatin1String(file))) << file;
+        lines.append(translator.translate(context, source));
+    }
+    EXPECT_FALSE(lines[0].isEmpty());
+    EXPECT_EQ(lines[0], lines[1]);
+}
+
 // Both tools that name files tell why a name is refused in German too.
 class NameCheckGermanTest : public ::testing::TestWithParam<const char *>
 {

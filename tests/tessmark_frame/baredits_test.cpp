@@ -570,8 +570,8 @@ TEST_F(BarEditTest, MarginArrowsStepHalfMillimetresUpToTwo)
     auto *down = frame->findChild<QToolButton *>("marginDown");
     ASSERT_TRUE(up && down);
 
-    up->click(); // 0.7 + 0.5
-    EXPECT_EQ(doc->GetCutMargin(), CMeasureInfo::MarginTextToPixel("1.2", 300, true));
+    up->click(); // 0.7 + 0.5: 1.2 mm is 14 pixels, raised to 16 in the bar
+    EXPECT_EQ(doc->GetCutMargin(), 16);
     for (int i = 0; i < 3; ++i)
         up->click();
     EXPECT_EQ(doc->GetCutMargin(), CMeasureInfo::GetMaxCutMargin(300));
