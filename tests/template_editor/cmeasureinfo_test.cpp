@@ -310,8 +310,9 @@ TEST(MeasureRounding, RaisesToTheNextMultipleOfFourAlsoBelowZero)
         { std::numeric_limits<int>::min(), std::numeric_limits<int>::min() } };
     for (const auto &[value, raised] : cases) {
         EXPECT_EQ(CMeasureInfo::roundUpToFour(value), raised) << value;
-        if (value != std::numeric_limits<int>::max())
+        if (value != std::numeric_limits<int>::max()) {
             EXPECT_EQ(CMeasureInfo::roundUpToFourWide(value), raised) << value;
+        }
     }
     EXPECT_EQ(CMeasureInfo::roundUpToFourWide(std::numeric_limits<int>::max()), 2147483648LL);
 }

@@ -524,7 +524,7 @@ TEST(MosellFileDamageTest, EveryFilePassingTheCheckIsReadCompletely)
         CSheet sheet;
         EXPECT_TRUE(file.readBytes(bytes, "Passport.ini", sheet, {})) << bytes.toStdString();
         // Read completely: one area for every object the file announces.
-        const int objects = ProfileFile::fromBytes(bytes).readInt(u"sheet", u"object", -1);
+        const int objects = ProfileFile::fromBytes(bytes).readInt(u"sheet", u"object", 0);
         const size_t areas = sheet.imageAreas().size() + sheet.textAreas().size()
             + sheet.editableTextAreas().size() + sheet.logoAreas().size();
         EXPECT_EQ(areas, size_t(objects)) << bytes.toStdString();
