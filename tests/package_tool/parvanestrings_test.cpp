@@ -25,7 +25,7 @@ TEST(ParvaneStringsTest, MessagesHaveTheirExactEnglishTexts)
 namespace {
 
 // The printf and Qt placeholders of a text, sorted: a translation may move them.
-QStringList placeholders(const QString &text)
+std::string placeholders(const QString &text)
 {
     static const QRegularExpression pattern(
         QStringLiteral("%(?:[-+#0]*\\d*(?:\\.\\d+)?[sdfxXcu]|\\d+)"));
@@ -33,7 +33,7 @@ QStringList placeholders(const QString &text)
     for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
         found.append(match.captured());
     found.sort();
-    return found;
+    return found.join(u' ').toStdString();
 }
 
 } // namespace
@@ -58,8 +58,9 @@ TEST(ParvaneStringsTest, GermanTranslationCoversEveryText)
             continue;
         const QString german = ParvaneStrings::text(key);
         EXPECT_FALSE(german.isEmpty()) << "id " << id;
-        if (!same.contains(key))
+        if (!same.contains(key)) {
             EXPECT_NE(german, source) << "id " << id << " is not translated";
+        }
         // Placeholders survive the translation, each as it is ("%.2f" too).
         EXPECT_EQ(placeholders(german), placeholders(source)) << "id " << id;
     }
