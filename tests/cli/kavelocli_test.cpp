@@ -91,6 +91,9 @@ TEST(CliNewTemplate, RefusesWhatTheNewDialogRefuses)
         { "\u043b\u043e\u0433\u043e",
             "\"\u043b\" (U+043B): the printer's files are written in "
             "Windows-1252" },
+        { "CON", "\"CON\" is the name of a device on the memory card" },
+        { "lpt1.v2", "\"lpt1.v2\" is the name of a device" },
+        { QString(33, u'x'), "The name is longer than 32 characters." },
     };
     for (const auto &n : names) {
         const CliRun badName
