@@ -9,10 +9,10 @@ class CAppLanguageInfo
 public:
     virtual ~CAppLanguageInfo() = default;
 
-    virtual void SetName(const QString &name) { m_name = name; }
-    virtual QString GetName() const { return m_name; }
-    virtual void SetCode(const QString &code) { m_code = code; }
-    virtual QString GetCode() const { return m_code; }
+    void SetName(const QString &name) { m_name = name; }
+    QString GetName() const { return m_name; }
+    void SetCode(const QString &code) { m_code = code; }
+    QString GetCode() const { return m_code; }
 
 private:
     QString m_name;

@@ -12,10 +12,10 @@ public:
     virtual ~CIdPhotoPassportInfo() = default;
 
     virtual void Add(std::unique_ptr<CIdPhotoPassportTemplate> record);
-    virtual CIdPhotoPassportTemplate *GetAt(int index) const;
+    CIdPhotoPassportTemplate *GetAt(int index) const;
     // The first record whose name equals `name` ignoring letter case.
     virtual CIdPhotoPassportTemplate *FindByName(const QString &name) const;
-    virtual int GetCount() const { return static_cast<int>(m_records.size()); }
+    int GetCount() const { return static_cast<int>(m_records.size()); }
     virtual void RemoveAll() { m_records.clear(); }
 
 private:

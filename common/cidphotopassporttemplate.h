@@ -9,24 +9,24 @@ class CIdPhotoPassportTemplate
 public:
     virtual ~CIdPhotoPassportTemplate() = default;
 
-    virtual void SetName(const QString &name) { m_name = name; }
-    virtual QString GetName() const { return m_name; }
-    virtual void SetWidth(int width) { m_width = width; }
-    virtual int GetWidth() const { return m_width; }
-    virtual void SetHeight(int height) { m_height = height; }
-    virtual int GetHeight() const { return m_height; }
-    virtual void SetHeadline(int headline) { m_headline = headline; }
-    virtual int GetHeadline() const { return m_headline; }
-    virtual void SetFacesize(int facesize) { m_facesize = facesize; }
-    virtual int GetFacesize() const { return m_facesize; }
-    virtual void SetRotate(int rotate) { m_rotate = rotate; }
-    virtual int GetRotate() const { return m_rotate; }
-    virtual void SetMargin(int margin) { m_margin = margin; }
-    virtual int GetMargin() const { return m_margin; }
-    virtual void SetNumber(int number) { m_number = number; }
-    virtual int GetNumber() const { return m_number; }
-    virtual void SetCustom(bool custom) { m_custom = custom; }
-    virtual bool IsCustom() const { return m_custom; }
+    void SetName(const QString &name) { m_name = name; }
+    QString GetName() const { return m_name; }
+    void SetWidth(int width) { m_width = width; }
+    int GetWidth() const { return m_width; }
+    void SetHeight(int height) { m_height = height; }
+    int GetHeight() const { return m_height; }
+    void SetHeadline(int headline) { m_headline = headline; }
+    int GetHeadline() const { return m_headline; }
+    void SetFacesize(int facesize) { m_facesize = facesize; }
+    int GetFacesize() const { return m_facesize; }
+    void SetRotate(int rotate) { m_rotate = rotate; }
+    int GetRotate() const { return m_rotate; }
+    void SetMargin(int margin) { m_margin = margin; }
+    int GetMargin() const { return m_margin; }
+    void SetNumber(int number) { m_number = number; }
+    int GetNumber() const { return m_number; }
+    void SetCustom(bool custom) { m_custom = custom; }
+    bool IsCustom() const { return m_custom; }
 
 private:
     QString m_name;

@@ -12,20 +12,20 @@ class CPaperInfo
 public:
     virtual ~CPaperInfo() = default;
 
-    virtual void SetPixelSize(int width, int height) { m_pixelSize = QSize(width, height); }
-    virtual void SetPixelSize(QSize size) { m_pixelSize = size; }
-    virtual QSize GetPixelSize() const { return m_pixelSize; }
-    virtual int GetPixelWidth() const { return m_pixelSize.width(); }
-    virtual int GetPixelHeight() const { return m_pixelSize.height(); }
-    virtual void SetSafeRect(const CRect &rect) { m_safeRect = rect; }
-    virtual CRect GetSafeRect() const { return m_safeRect; }
-    virtual void SetSize(const QString &size) { m_size = size; }
-    virtual QString GetSize() const { return m_size; }
-    virtual QString GetSizeFolderName() const;
-    virtual void SetModelName(const QString &name) { m_modelName = name; }
-    virtual QString GetModelName() const { return m_modelName; }
-    virtual void SetId(int id) { m_id = id; }
-    virtual int GetId() const { return m_id; }
+    void SetPixelSize(int width, int height) { m_pixelSize = QSize(width, height); }
+    void SetPixelSize(QSize size) { m_pixelSize = size; }
+    QSize GetPixelSize() const { return m_pixelSize; }
+    int GetPixelWidth() const { return m_pixelSize.width(); }
+    int GetPixelHeight() const { return m_pixelSize.height(); }
+    void SetSafeRect(const CRect &rect) { m_safeRect = rect; }
+    CRect GetSafeRect() const { return m_safeRect; }
+    void SetSize(const QString &size) { m_size = size; }
+    QString GetSize() const { return m_size; }
+    QString GetSizeFolderName() const;
+    void SetModelName(const QString &name) { m_modelName = name; }
+    QString GetModelName() const { return m_modelName; }
+    void SetId(int id) { m_id = id; }
+    int GetId() const { return m_id; }
 
     // The line that offers the paper in the paper lists: `format` is the
     // program's "%s (%.2fx%.2finch) (%dx%dmm) (%dx%dpixel)" text, filled with

@@ -15,22 +15,22 @@ class CPrinterInfo
 public:
     virtual ~CPrinterInfo() = default;
 
-    virtual void SetName(const QString &name) { m_name = name; }
-    virtual QString GetName() const { return m_name; }
+    void SetName(const QString &name) { m_name = name; }
+    QString GetName() const { return m_name; }
     virtual void AddAvailableAppName(const QString &name) { m_appNames.append(name); }
-    virtual QString GetAvailableAppName(int k) const { return m_appNames.value(k); }
-    virtual int GetAvailableAppCount() const { return static_cast<int>(m_appNames.size()); }
+    QString GetAvailableAppName(int k) const { return m_appNames.value(k); }
+    int GetAvailableAppCount() const { return static_cast<int>(m_appNames.size()); }
     virtual void AddPaper(std::unique_ptr<CPaperInfo> paper)
     {
         m_papers.push_back(std::move(paper));
     }
-    virtual int GetPaperCount() const { return static_cast<int>(m_papers.size()); }
-    virtual CPaperInfo *GetPaper(int i) const;
+    int GetPaperCount() const { return static_cast<int>(m_papers.size()); }
+    CPaperInfo *GetPaper(int i) const;
     virtual CPaperInfo *FindPaperById(int id) const;
-    virtual int GetDpi() const { return m_dpi; }
-    virtual void SetDpi(int dpi) { m_dpi = dpi; }
-    virtual void SetSaveFolder(const QString &folder) { m_saveFolder = folder; }
-    virtual QString GetSaveFolder() const { return m_saveFolder; }
+    int GetDpi() const { return m_dpi; }
+    void SetDpi(int dpi) { m_dpi = dpi; }
+    void SetSaveFolder(const QString &folder) { m_saveFolder = folder; }
+    QString GetSaveFolder() const { return m_saveFolder; }
 
 private:
     QString m_name;

@@ -19,15 +19,15 @@ public:
     virtual ~CPackageItem() = default;
 
     // The owner is not copied: a copy belongs to nobody until added.
-    virtual void SetOwner(CPackageData *owner) { m_owner = owner; }
-    virtual void SetTemplateName(const QString &name);
-    virtual QString GetTemplateName() const { return m_templateName; }
-    virtual void SetLocation(int location);
-    virtual int GetLocation() const { return m_location; }
-    virtual void SetQuantity(int quantity);
-    virtual int GetQuantity() const { return m_quantity; }
-    virtual void SetLogo(int logo);
-    virtual int GetLogo() const { return m_logo; }
+    void SetOwner(CPackageData *owner) { m_owner = owner; }
+    void SetTemplateName(const QString &name);
+    QString GetTemplateName() const { return m_templateName; }
+    void SetLocation(int location);
+    int GetLocation() const { return m_location; }
+    void SetQuantity(int quantity);
+    int GetQuantity() const { return m_quantity; }
+    void SetLogo(int logo);
+    int GetLogo() const { return m_logo; }
 
     // The pre-installed "Full bleed" template is shown as "Full bleed print".
     virtual QString ToDisplayName() const;

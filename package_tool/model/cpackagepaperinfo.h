@@ -9,12 +9,12 @@ class CPackagePaperInfo
 {
 public:
     virtual ~CPackagePaperInfo() = default;
-    virtual void SetName(const QString &name) { m_name = name; }
-    virtual QString GetName() const { return m_name; }
+    void SetName(const QString &name) { m_name = name; }
+    QString GetName() const { return m_name; }
     virtual void AddTemplateName(const QString &name) { m_templateNames.append(name); }
     // Empty for an index out of range.
-    virtual QString GetTemplateName(int index) const { return m_templateNames.value(index); }
-    virtual int GetTemplateCount() const { return static_cast<int>(m_templateNames.size()); }
+    QString GetTemplateName(int index) const { return m_templateNames.value(index); }
+    int GetTemplateCount() const { return static_cast<int>(m_templateNames.size()); }
 
 private:
     QString m_name;

@@ -12,13 +12,13 @@ class CPackagePrtInfo
 {
 public:
     virtual ~CPackagePrtInfo() = default;
-    virtual void SetName(const QString &name) { m_name = name; }
-    virtual QString GetName() const { return m_name; }
+    void SetName(const QString &name) { m_name = name; }
+    QString GetName() const { return m_name; }
     virtual void AddPaper(std::unique_ptr<CPackagePaperInfo> paper);
-    virtual int GetPaperCount() const { return static_cast<int>(m_papers.size()); }
+    int GetPaperCount() const { return static_cast<int>(m_papers.size()); }
     // The first paper whose size name equals name exactly.
     virtual CPackagePaperInfo *FindPaper(const QString &name) const;
-    virtual CPackagePaperInfo *GetPaper(int index) const;
+    CPackagePaperInfo *GetPaper(int index) const;
 
 private:
     QString m_name;
