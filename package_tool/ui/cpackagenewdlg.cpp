@@ -66,7 +66,7 @@ bool CPackageNewDlg::OnInitDialog()
     for (int i = 0; printer && i < printer->GetPaperCount(); ++i)
         m_paperCombo->addItem(paperEntry(*printer->GetPaper(i), printer->GetDpi()));
     m_paperCombo->setCurrentIndex(-1);
-    m_nameEdit->setMaxLength(kMaxNameLength);
+    m_nameEdit->setTypingLimit(kMaxNameLength);
     m_okButton->setEnabled(false);
     m_nameEdit->setEnabled(false);
     return true;

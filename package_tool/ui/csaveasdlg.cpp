@@ -10,7 +10,7 @@ CSaveAsDlg::CSaveAsDlg(Prompter &prompter, QWidget *parent)
                    ParvaneStrings::text(ParvaneStrings::PackageNameLabel),
                    ParvaneStrings::text(ParvaneStrings::SaveButton),
                    ParvaneStrings::text(ParvaneStrings::Cancel) },
-          kMaxNameLength, prompter, parent)
+        kMaxNameLength, prompter, parent)
 { }
 
 void CSaveAsDlg::SetTarget(const QString &path)
@@ -18,12 +18,15 @@ void CSaveAsDlg::SetTarget(const QString &path)
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
+    m_target = path;
     m_folder = info.path();
-    nameEdit()->setText(info.completeBaseName());
+    nameEdit()->setName(info.completeBaseName());
 }
 
 QString CSaveAsDlg::GetPath() const
 {
+    if (!m_target.isEmpty() && GetName() == QFileInfo(m_target).completeBaseName())
+        return m_target;
     return m_folder + u'/' + GetName() + QStringLiteral(".txt");
 }
 
