@@ -11,6 +11,7 @@
 #include "tessmarkstrings.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <array>
 #include <cstdio>
@@ -38,6 +39,9 @@ int KaveloCli::run(const QStringList &arguments)
 {
     QCoreApplication::setApplicationName(kProgramName);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // Output that scripts read keeps '.' as its decimal point in every locale;
+    // typed options take '.' and ',' alike, as Tessmark's fields do.
+    QLocale::setDefault(QLocale::c());
     // Tessmark's and Parvane's messages in the language of the user settings,
     // from their translations beside this program.
     std::array<CResourceManager, 2> languages;

@@ -130,7 +130,7 @@ int NewPackageCommand::run(const QStringList &arguments)
         return refuse(QStringLiteral("name longer than %1 characters").arg(kMaxNameLength),
             ParvaneStrings::text(ParvaneStrings::NameNotAvailable));
     if (const auto refused = CPackageSave::refusal(package, name, path))
-        return refuse(QStringLiteral("not saved"), ParvaneStrings::text(*refused));
+        return refuse(QStringLiteral("not saved"), CPackageSave::refusalText(*refused, name));
     if (QFileInfo::exists(path) && !parser.isSet(QStringLiteral("force")))
         return refuse(QStringLiteral("already exists and is left untouched; --force replaces it"),
             name + u'\n' + ParvaneStrings::text(ParvaneStrings::AlreadyExists));

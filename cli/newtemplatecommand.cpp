@@ -1,6 +1,5 @@
 #include "newtemplatecommand.h"
 
-#include "cfilenameedit.h"
 #include "cidphotoprtinfo.h"
 #include "clioutput.h"
 #include "cliworkspace.h"
@@ -11,6 +10,7 @@
 #include "cpaperinfo.h"
 #include "cprinterinfo.h"
 #include "kavelocli.h"
+#include "namecheck.h"
 #include "tessmarkstrings.h"
 
 #include <QFileInfo>
@@ -96,8 +96,13 @@ int NewTemplateCommand::run(const QStringList &arguments)
         return usage(QStringLiteral("printer \"%1\" has no paper %2")
                          .arg(workspace.printerName(), option(parser, "paper")));
     const QString name = option(parser, "name");
-    if (name.size() > Rules::kMaxNameLength || !CFileNameEdit::IsAcceptableName(name))
-        return usage(QStringLiteral("\"%1\" is not usable as a template name").arg(name));
+    if (name.size() > Rules::kMaxNameLength)
+        return usage(QStringLiteral("\"%1\" is longer than the %2 characters of a template name")
+                         .arg(name)
+                         .arg(Rules::kMaxNameLength));
+    if (const NameCheck::Result check = NameCheck::check(name); !check.isAccepted())
+        return usage(QStringLiteral("\"%1\" is not usable as a template name: %2")
+                         .arg(name, NameCheck::message(check, false)));
 
     const int dpi = workspace.printer()->GetDpi();
     const CRect safe = paper->GetSafeRect();

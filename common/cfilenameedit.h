@@ -20,11 +20,8 @@ public:
     // input makes it longer than it was.
     void setName(const QString &name);
 
-    // The check every dialog and command makes before a typed name becomes a file
-    // or folder name. Pasted and program-set text bypasses the key filter, so this
-    // refuses an empty name, any character the filter refuses (separators above
-    // all), and a name ending in "." or a blank, which a FAT card would silently
-    // shorten into another name.
+    // NameCheck::check() as a yes or no: pasted and program-set text bypasses
+    // the key filter, so a new name is checked as a whole before it is used.
     static bool IsAcceptableName(const QString &name);
 
 private:

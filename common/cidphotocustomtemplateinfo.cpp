@@ -1,5 +1,6 @@
 #include "cidphotocustomtemplateinfo.h"
 
+#include "namecheck.h"
 #include "profilefile.h"
 
 #include <QFileInfo>
@@ -95,7 +96,8 @@ bool CIdPhotoCustomTemplateInfo::writeSetting(
     ProfileFile &file, const CIdPhotoPassportTemplate &setting)
 {
     const QString section = setting.GetName();
-    if (IsReservedName(section))
+    // A name the file would give back changed could never be found again.
+    if (IsReservedName(section) || !NameCheck::checkStored(section).isAccepted())
         return false;
     const std::pair<const QString &, int> numbers[] = {
         { kWidthKey, setting.GetWidth() },

@@ -5,6 +5,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 CLimitedEdit::CLimitedEdit(QWidget *parent)
     : QLineEdit(parent)
     , m_decimalSeparator(localeDecimalPoint())
@@ -52,9 +54,15 @@ bool CLimitedEdit::IsDigitChar(QChar c) const
 
 bool CLimitedEdit::IsNumberChar(QChar c) const
 {
-    if (c == m_decimalSeparator)
-        return !text().contains(m_decimalSeparator);
+    if (isDecimalPoint(c, m_decimalSeparator))
+        return !containsDecimalPoint(text());
     return IsDigitChar(c);
+}
+
+bool CLimitedEdit::containsDecimalPoint(const QString &text) const
+{
+    return std::any_of(text.begin(), text.end(),
+        [this](QChar c) { return isDecimalPoint(c, m_decimalSeparator); });
 }
 
 bool CLimitedEdit::IsNameChar(QChar c) const
@@ -74,7 +82,8 @@ QString CLimitedEdit::filterTyped(const QString &typed, bool ctrlDown) const
         if (!IsCharAllowed(c, ctrlDown))
             continue;
         // One chunk of typing (an input-method commit) may not bring a second separator either.
-        if (m_mode == NumberMode && c == m_decimalSeparator && accepted.contains(c))
+        if (m_mode == NumberMode && isDecimalPoint(c, m_decimalSeparator)
+            && containsDecimalPoint(accepted))
             continue;
         accepted += c;
     }

@@ -21,7 +21,9 @@ public:
     void SetMode(int mode);
     int mode() const { return m_mode; }
 
-    // The only non-digit of mode 1; taken from the user's locale at construction.
+    // The locale's own decimal point, taken from the user's locale at
+    // construction. Mode 1 takes it, '.' and ',' as the one decimal point of a
+    // number, so an operator may type either whatever the locale shows.
     QChar decimalSeparator() const { return m_decimalSeparator; }
     void setDecimalSeparator(QChar separator);
 
@@ -39,6 +41,7 @@ protected:
 
 private:
     QString filterTyped(const QString &typed, bool ctrlDown) const;
+    bool containsDecimalPoint(const QString &text) const;
 
     int m_mode = NameMode;
     QChar m_decimalSeparator = u'.';

@@ -1,6 +1,7 @@
 #include "cnamedlg.h"
 
 #include "cfilenameedit.h"
+#include "namecheck.h"
 #include "prompter.h"
 
 #include <QDialogButtonBox>
@@ -46,9 +47,9 @@ QString CNameDlg::GetName() const
     return m_nameEdit->text();
 }
 
-bool CNameDlg::IsUsableName(const QString &name) const
+QString CNameDlg::NameRefusal(const QString &name) const
 {
-    return CFileNameEdit::IsAcceptableName(name);
+    return NameCheck::message(NameCheck::check(name));
 }
 
 void CNameDlg::showEvent(QShowEvent *event)
@@ -61,7 +62,10 @@ void CNameDlg::showEvent(QShowEvent *event)
 void CNameDlg::accept()
 {
     const QString name = GetName();
-    if (name.isEmpty() || !IsUsableName(name)) {
+    if (name.isEmpty())
+        return;
+    if (const QString refusal = NameRefusal(name); !refusal.isEmpty()) {
+        m_prompter.warn(refusal);
         m_nameEdit->setFocus();
         m_nameEdit->selectAll();
         return;

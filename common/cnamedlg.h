@@ -10,8 +10,9 @@ class QPushButton;
 // A dialog that asks for one name: a label and a name field (id 1037) above
 // Save and Cancel (ids 1 and 2). Save is off while the field is empty, and the
 // field has the focus with its text selected when the dialog shows. Save
-// closes the dialog only for a usable name, and for a name already in use
-// only after a Yes to the subclass's question.
+// closes the dialog only for a usable name (an unusable one is refused with
+// the reason), and for a name already in use only after a Yes to the
+// subclass's question.
 class CNameDlg : public QDialog
 {
     Q_OBJECT
@@ -34,9 +35,10 @@ protected:
 
     CNameDlg(const Texts &texts, int maxLength, Prompter &prompter, QWidget *parent);
 
-    // False keeps the dialog open with the name selected. By default: any
-    // name the name field accepts, including one pasted past its key filter.
-    virtual bool IsUsableName(const QString &name) const;
+    // Why the name cannot be used, shown before the dialog goes back to the
+    // name with its text selected; empty for a usable name. By default the
+    // name check's reason, so a name pasted past the key filter is caught too.
+    virtual QString NameRefusal(const QString &name) const;
     // The question asked before a name in use is taken; empty for a free name.
     virtual QString OverwriteQuestion(const QString &name) const = 0;
 

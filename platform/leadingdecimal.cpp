@@ -28,7 +28,7 @@ double leadingDecimal(QStringView text, QChar localePoint)
             if (!seenPoint && c != u'0')
                 nonZeroWhole = true;
             number += static_cast<char>(c.unicode());
-        } else if (!seenPoint && (c == u'.' || c == localePoint)) {
+        } else if (!seenPoint && isDecimalPoint(c, localePoint)) {
             seenPoint = true;
             number += '.';
         } else {

@@ -253,6 +253,32 @@ bool ProfileFile::writeString(QStringView section, QStringView key, QStringView 
     return true;
 }
 
+std::optional<QString> ProfileFile::readBack(QStringView value, Encoding encoding)
+{
+    // Runs the real writer and reader, so the answer can never drift from them.
+    ProfileFile profile;
+    profile.m_encoding = encoding;
+    if (!profile.writeString(u"s", u"k", value))
+        return std::nullopt;
+    return fromBytes(profile.toBytes(), encoding).readString(u"s", u"k");
+}
+
+bool ProfileFile::keepsValue(QStringView value, Encoding encoding)
+{
+    const std::optional<QString> read = readBack(value, encoding);
+    return read && *read == value;
+}
+
+bool ProfileFile::keepsSectionName(QStringView name, Encoding encoding)
+{
+    ProfileFile profile;
+    profile.m_encoding = encoding;
+    if (!profile.writeString(name, u"k", u"v"))
+        return false;
+    const QStringList names = fromBytes(profile.toBytes(), encoding).sectionNames();
+    return names.size() == 1 && names.first() == name;
+}
+
 QByteArray ProfileFile::toBytes() const
 {
     QByteArray bytes = m_byteOrderMark;

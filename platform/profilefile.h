@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 // An INI-style profile file ("[section]" lines, then "key=value" lines) read and
 // written with the rules the printer's files were made with:
 // - section and key names match without regard to letter case; the first
@@ -48,6 +50,16 @@ public:
     // holds "=" or starts with "[", or a line break or NUL in any argument: those
     // would be read back as other lines than the ones written.
     bool writeString(QStringView section, QStringView key, QStringView value);
+
+    // What a value written with writeString() reads back as through
+    // readString(): blanks around it and one pair of quotes dropped, cut to
+    // kMaxValueLength, characters outside the encoding replaced. None when the
+    // value cannot be written at all. Every value a program writes and later
+    // compares or shows again must be one that keepsValue() accepts.
+    static std::optional<QString> readBack(QStringView value, Encoding encoding = Encoding::Ansi);
+    static bool keepsValue(QStringView value, Encoding encoding = Encoding::Ansi);
+    // The same for a name written as a section and listed by sectionNames().
+    static bool keepsSectionName(QStringView name, Encoding encoding = Encoding::Ansi);
 
     QByteArray toBytes() const;
     // Replaces the file at path() as a whole. False when there is no path, the

@@ -4,6 +4,7 @@
 #include "cfilenameedit.h"
 #include "cpackagedata.h"
 #include "fileattributes.h"
+#include "namecheck.h"
 #include "prompter.h"
 
 #include <QFileInfo>
@@ -43,6 +44,16 @@ std::optional<ParvaneStrings::Id> CPackageSave::refusal(
             return S::HiddenFile;
     }
     return std::nullopt;
+}
+
+QString CPackageSave::refusalText(ParvaneStrings::Id refusal, const QString &name)
+{
+    QString text = ParvaneStrings::text(refusal);
+    if (refusal == ParvaneStrings::NameNotAvailable) {
+        if (const QString reason = NameCheck::message(NameCheck::check(name)); !reason.isEmpty())
+            text += u'\n' + reason;
+    }
+    return text;
 }
 
 bool CPackageSave::write(const CPackageData &package, const QString &path,

@@ -25,6 +25,9 @@ public:
     // item, no name, a reserved or unusable name, a read-only or hidden file.
     static std::optional<ParvaneStrings::Id> refusal(
         const CPackageData &package, const QString &name, const QString &path);
+    // The text the operator reads for a refusal: for a name the name check
+    // refuses, its reason follows the numbered message.
+    static QString refusalText(ParvaneStrings::Id refusal, const QString &name);
     // Creates the folders between saveFolder and path, checks the package
     // folder's drive and free space, then writes the file whole. The
     // operator hears every refusal or failure; true when the file was written.

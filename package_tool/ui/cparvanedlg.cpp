@@ -6,6 +6,7 @@
 #include "cparvaneapp.h"
 #include "drawnicon.h"
 #include "leadingnumber.h"
+#include "menuitemtext.h"
 #include "packagedialogs.h"
 #include "parvaneicons.h"
 #include "parvanestrings.h"
@@ -165,11 +166,13 @@ void CParvaneDlg::buildMenus()
     layout()->setMenuBar(m_menuBar);
     // The text after the tab is shown as the key; the keys themselves are shortcuts above.
     const auto withKey
-        = [](S::Id id, const char *key) { return S::text(id) + u'\t' + QLatin1String(key); };
+        = [](S::Id id, QKeyCombination key) { return menuItemText(S::text(id), key); };
 
     m_noPackageFile = new QMenu(S::text(S::FileMenu), this);
-    m_noPackageFile->addAction(withKey(S::NewMenu, "Ctrl+N"), this, &CParvaneDlg::OnNew);
-    m_noPackageFile->addAction(withKey(S::OpenMenu, "Ctrl+O"), this, &CParvaneDlg::OnOpen);
+    m_noPackageFile->addAction(
+        withKey(S::NewMenu, Qt::CTRL | Qt::Key_N), this, &CParvaneDlg::OnNew);
+    m_noPackageFile->addAction(
+        withKey(S::OpenMenu, Qt::CTRL | Qt::Key_O), this, &CParvaneDlg::OnOpen);
     m_noPackageFile->addSeparator();
     m_noPackageFile->addAction(S::text(S::ExitMenu), this, &CParvaneDlg::OnExit);
     m_noPackageHelp = new QMenu(S::text(S::HelpMenu), this);
@@ -177,10 +180,11 @@ void CParvaneDlg::buildMenus()
         S::text(S::AboutParvaneMenu), this, [this] { m_dialogs.runAbout(this); });
 
     m_packageFile = new QMenu(S::text(S::FileMenu), this);
-    m_packageFile->addAction(withKey(S::NewMenu, "Ctrl+N"), this, &CParvaneDlg::OnNew);
-    m_packageFile->addAction(withKey(S::OpenDotsMenu, "Ctrl+O"), this, &CParvaneDlg::OnOpen);
-    m_saveAction
-        = m_packageFile->addAction(withKey(S::SaveMenu, "Ctrl+S"), this, &CParvaneDlg::OnSave);
+    m_packageFile->addAction(withKey(S::NewMenu, Qt::CTRL | Qt::Key_N), this, &CParvaneDlg::OnNew);
+    m_packageFile->addAction(
+        withKey(S::OpenDotsMenu, Qt::CTRL | Qt::Key_O), this, &CParvaneDlg::OnOpen);
+    m_saveAction = m_packageFile->addAction(
+        withKey(S::SaveMenu, Qt::CTRL | Qt::Key_S), this, &CParvaneDlg::OnSave);
     m_saveAsAction = m_packageFile->addAction(S::text(S::SaveAsMenu), this, &CParvaneDlg::OnSaveAs);
     m_packageFile->addAction(S::text(S::CloseMenu), this, &CParvaneDlg::OnClose);
     m_packageFile->addSeparator();
@@ -408,7 +412,7 @@ bool CParvaneDlg::SavePackage(const QString &path, const QString &nameToCheck, b
 {
     using S = ParvaneStrings;
     if (const auto refused = CPackageSave::refusal(m_package, nameToCheck, path)) {
-        m_prompter.warn(S::text(*refused));
+        m_prompter.warn(CPackageSave::refusalText(*refused, nameToCheck));
         return false;
     }
     if (askOverwrite && QFileInfo::exists(path) && !sameFile(path, m_currentPath)

@@ -30,9 +30,9 @@ QString CSaveAsDlg::GetPath() const
     return m_folder + u'/' + GetName() + QStringLiteral(".txt");
 }
 
-bool CSaveAsDlg::IsUsableName(const QString &) const
+QString CSaveAsDlg::NameRefusal(const QString &) const
 {
-    return true; // the save checks the name and says what is wrong with it
+    return {}; // the save checks the name and says what is wrong with it
 }
 
 QString CSaveAsDlg::OverwriteQuestion(const QString &name) const

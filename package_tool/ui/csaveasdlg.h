@@ -20,7 +20,7 @@ public:
     QString GetPath() const;
 
 protected:
-    bool IsUsableName(const QString &name) const override;
+    QString NameRefusal(const QString &name) const override;
     QString OverwriteQuestion(const QString &name) const override;
 
 private:

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>NameCheck</name>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte geben Sie einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>The name cannot contain the character %1. Names may use the letters A-Z and a-z, the digits and these signs: ! # $ % &amp; ' ( ) + , - . ; = @ [ ] _ ` { } ~</source>
+        <translation>Der Name darf das Zeichen %1 nicht enthalten. Erlaubt sind die Buchstaben A-Z und a-z, die Ziffern und diese Zeichen: ! # $ % &amp; ' ( ) + , - . ; = @ [ ] _ ` { } ~</translation>
+    </message>
+    <message>
+        <source>The name cannot contain the character %1: the printer's files are written in Windows-1252, which has no such character.</source>
+        <translation>Der Name darf das Zeichen %1 nicht enthalten: Die Dateien des Druckers werden in Windows-1252 geschrieben, das dieses Zeichen nicht kennt.</translation>
+    </message>
+    <message>
+        <source>The name cannot end with ".": the memory card would drop it and store another name.</source>
+        <translation>Der Name darf nicht auf „.“ enden: Die Speicherkarte würde den Punkt weglassen und einen anderen Namen speichern.</translation>
+    </message>
+    <message>
+        <source>The name "%1" cannot be stored as it is: the file would give it back as "%2". Please remove the quotes around it or shorten it.</source>
+        <translation>Der Name „%1“ lässt sich so nicht speichern: Die Datei gäbe ihn als „%2“ zurück. Bitte entfernen Sie die Anführungszeichen um den Namen oder kürzen Sie ihn.</translation>
+    </message>
+</context>
+<context>
     <name>Parvane</name>
     <message>
         <source>&amp;About Parvane...</source>

@@ -333,6 +333,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>"%1" is the name the settings file keeps for its printer. Please choose another name.</source>
+        <translation>„%1“ ist der Name, den die Einstellungsdatei für ihren Drucker verwendet. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateInfoBar</name>
@@ -393,6 +397,29 @@
     <message>
         <source>Add text</source>
         <translation>Text hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>NameCheck</name>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte geben Sie einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>The name cannot contain the character %1. Names may use the letters A-Z and a-z, the digits and these signs: ! # $ % &amp; ' ( ) + , - . ; = @ [ ] _ ` { } ~</source>
+        <translation>Der Name darf das Zeichen %1 nicht enthalten. Erlaubt sind die Buchstaben A-Z und a-z, die Ziffern und diese Zeichen: ! # $ % &amp; ' ( ) + , - . ; = @ [ ] _ ` { } ~</translation>
+    </message>
+    <message>
+        <source>The name cannot contain the character %1: the printer's files are written in Windows-1252, which has no such character.</source>
+        <translation>Der Name darf das Zeichen %1 nicht enthalten: Die Dateien des Druckers werden in Windows-1252 geschrieben, das dieses Zeichen nicht kennt.</translation>
+    </message>
+    <message>
+        <source>The name cannot end with ".": the memory card would drop it and store another name.</source>
+        <translation>Der Name darf nicht auf „.“ enden: Die Speicherkarte würde den Punkt weglassen und einen anderen Namen speichern.</translation>
+    </message>
+    <message>
+        <source>The name "%1" cannot be stored as it is: the file would give it back as "%2". Please remove the quotes around it or shorten it.</source>
+        <translation>Der Name „%1“ lässt sich so nicht speichern: Die Datei gäbe ihn als „%2“ zurück. Bitte entfernen Sie die Anführungszeichen um den Namen oder kürzen Sie ihn.</translation>
     </message>
 </context>
 <context>
@@ -542,6 +569,12 @@ Bitte starten Sie das Programm über Kavelo.</translation>
 Please choose a logo file or a template name that differs.</source>
         <translation>%s trägt den Namen des Miniaturbilds der Vorlage und würde es überschreiben.
 Bitte wählen Sie eine Logodatei oder einen Vorlagennamen, die sich davon unterscheiden.</translation>
+    </message>
+    <message>
+        <source>The logo file name %s cannot be written into the template: it holds characters outside Windows-1252 or blanks at its start or end, and the printer would not find the logo.
+Please rename the file or choose another one.</source>
+        <translation>Der Name der Logodatei %s lässt sich nicht in die Vorlage schreiben: Er enthält Zeichen außerhalb von Windows-1252 oder Leerzeichen am Anfang oder Ende, und der Drucker fände das Logo nicht.
+Bitte benennen Sie die Datei um oder wählen Sie eine andere.</translation>
     </message>
 </context>
 </TS>

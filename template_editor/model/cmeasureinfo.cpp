@@ -21,11 +21,11 @@ constexpr double kMarginRoundingSlack = 0.05;
 constexpr double kNegligibleMarginMm = 0.00009;
 constexpr double kMinMarginMm = 0.01;
 
-constexpr int kMaxMillimetreChars = 3;
+// Room for "999" and for a typed fraction such as "41.5" or "999.9".
+constexpr int kMaxMillimetreChars = 5;
 constexpr int kMaxInchChars = 5;
 constexpr int kMaxPixelChars = 4;
 const QString kMaxMillimetreText = QStringLiteral("999");
-const QString kMaxInchText = QStringLiteral("99.99");
 const QString kMaxPixelText = QStringLiteral("9999");
 
 // Truncation toward zero that saturates instead of overflowing; NaN gives 0.
@@ -40,7 +40,8 @@ int truncToInt(double value)
     return static_cast<int>(value);
 }
 
-// printf's "%.<decimals>f" in the C locale, whatever the process's locale.
+// printf's "%.<decimals>f" with the decimal point of the user's locale: the
+// digits and their rounding never depend on a locale, only the point shown.
 QString fixedText(double value, int decimals)
 {
     char buffer[64];
@@ -48,7 +49,9 @@ QString fixedText(double value, int decimals)
         = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (error != std::errc())
         return QString();
-    return QString::fromLatin1(buffer, end - buffer);
+    QString text = QString::fromLatin1(buffer, end - buffer);
+    text.replace(u'.', localeDecimalPoint());
+    return text;
 }
 
 double readDecimal(const QString &text)
@@ -137,7 +140,12 @@ QString CMeasureInfo::PixelToMarginText(int px, int dpi)
 {
     if (dpi <= 0)
         return QString();
-    return fixedText(static_cast<double>(px) / dpi * kMillimetresPerInch, 1);
+    return MarginMmToText(static_cast<double>(px) / dpi * kMillimetresPerInch);
+}
+
+QString CMeasureInfo::MarginMmToText(double mm)
+{
+    return fixedText(mm, 1);
 }
 
 int CMeasureInfo::MarginTextToPixel(const QString &text, int dpi, bool roundToFour)
@@ -163,14 +171,14 @@ bool CMeasureInfo::ClampUnitText(QString &text, int unit)
 {
     switch (unit) {
     case Millimetre:
-        if (text.size() <= kMaxMillimetreChars)
+        if (text.size() <= kMaxMillimetreText.size())
             return false;
         text = kMaxMillimetreText;
         return true;
     case Inch:
         if (text.size() <= kMaxInchChars && readDecimal(text) <= kMaxInchValue)
             return false;
-        text = kMaxInchText;
+        text = fixedText(kMaxInchValue, 2);
         return true;
     case Pixel:
         if (text.size() <= kMaxPixelChars)

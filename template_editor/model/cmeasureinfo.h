@@ -7,11 +7,13 @@
 // printer's resolution (dpi), which each conversion takes as an argument; the
 // units exist only in the fields. Stateless: static operations only.
 //
-// Texts are written with '.' as the decimal point, exactly as printf's "%d",
-// "%.2f" and "%1.1f" in the C locale write them. Texts are read by
-// leadingDecimal() (decimal units) or leadingNumber() (pixels), which accept
-// '.' and the decimal separator of the user's locale, the one the number edits
-// let the user type; trailing characters are ignored and no digits read as 0.
+// Texts are written as printf's "%d", "%.2f" and "%1.1f" write them, with the
+// decimal point of the user's locale (QLocale's default), so a German operator
+// sees "1,38". Texts are read by leadingDecimal() (millimetres and inches) or
+// leadingNumber() (pixels), which take '.', ',' and the locale's own point
+// alike, as the number edits let the user type them; trailing characters are
+// ignored and no digits read as 0. Millimetres are shown whole but may be typed
+// with a fraction ("41.5"), read to a whole pixel like any length.
 //
 // A resolution of 0 or less has no lengths: millimetre and inch texts are then
 // empty and read as 0 pixels. Results beyond the int range saturate.
@@ -45,6 +47,7 @@ public:
 
     // The cut-margin field, always millimetres with one decimal.
     static QString PixelToMarginText(int px, int dpi);
+    static QString MarginMmToText(double mm);
     // A cut margin is never negative: a negative text reads as 0 pixels.
     static int MarginTextToPixel(const QString &text, int dpi, bool roundToFour);
     // The largest cut margin in pixels: 2 mm, truncated, raised to a multiple of 4.
@@ -56,10 +59,10 @@ public:
     // Returns true when it replaced the text.
     static bool ClampUnitText(QString &text, int unit);
 
-    // How many characters a length field in `unit` takes (3, 5, 4; 0 for an
-    // unknown unit) and whether it takes a decimal point (inches only).
+    // How many characters a length field in `unit` takes (5, 5, 4; 0 for an
+    // unknown unit) and whether it takes a decimal point (mm and inches).
     static int maxTextLength(int unit);
-    static bool isDecimalUnit(int unit) { return unit == Inch; }
+    static bool isDecimalUnit(int unit) { return unit == Millimetre || unit == Inch; }
 
     // Raises a pixel value to the next multiple of 4 (413 -> 416, -413 -> -412).
     static int roundUpToFour(int px);

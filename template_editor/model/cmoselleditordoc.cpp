@@ -6,6 +6,7 @@
 #include "cnewsheetinfo.h"
 #include "cprinterinfo.h"
 #include "logoimagecheck.h"
+#include "namecheck.h"
 #include "prompter.h"
 #include "thumbnailrenderer.h"
 
@@ -155,8 +156,9 @@ bool CMosellEditorDoc::DoFileSave()
     }
     // A template not written yet: its logos are checked as Save As does, so
     // none is silently left out of the file.
-    if (refuseThumbnailName(m_pathName) || !createFolders(m_pathName) || !checkDisk(kFirstSaveSpace)
-        || !logosPresent() || !write(m_pathName))
+    if (refuseName(m_pathName, true) || refuseThumbnailName(m_pathName)
+        || !createFolders(m_pathName) || !checkDisk(kFirstSaveSpace) || !logosPresent()
+        || !write(m_pathName))
         return false;
     m_neverSaved = false;
     SetModifiedFlag(false);
@@ -169,7 +171,7 @@ bool CMosellEditorDoc::DoSave(const QString &path, bool replace)
     const bool fromDialog = target.isEmpty();
     if (fromDialog) {
         target = m_env.askSavePath ? m_env.askSavePath(m_pathName) : QString();
-        if (target.isEmpty() || refuseThumbnailName(target))
+        if (target.isEmpty() || refuseName(target, true) || refuseThumbnailName(target))
             return false;
         if (target != m_pathName) {
             // The held thumbnail shows the old template; a new one is generated.
@@ -177,7 +179,7 @@ bool CMosellEditorDoc::DoSave(const QString &path, bool replace)
             m_sheet->setAutoThumbnail(true);
             emit updateViews(HintThumbnail);
         }
-    } else if (refuseThumbnailName(target)) {
+    } else if (refuseName(target, m_neverSaved) || refuseThumbnailName(target)) {
         return false;
     } else if (m_neverSaved && QFileInfo::exists(target)) {
         const QString question = TessmarkStrings::text(TessmarkStrings::SaveOverwrite)
@@ -284,6 +286,19 @@ bool CMosellEditorDoc::logosPresent()
         warn(TessmarkStrings::SaveLogoMissing, file);
         return false;
     }
+    return true;
+}
+
+bool CMosellEditorDoc::refuseName(const QString &target, bool isNew) const
+{
+    // A template that was opened keeps its name even where the name field
+    // would not let it be typed: the file already lies there.
+    const QString name = CMosellFile::templateName(target);
+    const NameCheck::Result result = isNew ? NameCheck::check(name) : NameCheck::checkStored(name);
+    if (result.isAccepted())
+        return false;
+    if (m_env.prompter)
+        m_env.prompter->warn(NameCheck::message(result));
     return true;
 }
 

@@ -210,6 +210,10 @@ private:
     bool createFolders(const QString &path) const;
     // Logo areas whose file is gone get the placeholder; the first is told.
     bool logosPresent();
+    // A name the template cannot be saved under: told with the reason and
+    // true. A new name must pass the whole name check, an existing one only
+    // has to read back from the file as it is.
+    bool refuseName(const QString &target, bool isNew) const;
     // A logo named as the thumbnail of a template at target: told and true.
     bool refuseThumbnailName(const QString &target) const;
     bool write(const QString &path);

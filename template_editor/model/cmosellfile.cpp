@@ -2,11 +2,11 @@
 
 #include "ansicodec.h"
 #include "cdib.h"
-#include "cfilenameedit.h"
 #include "cidphotoconfiginfo.h"
 #include "cprinterinfo.h"
 #include "csheet.h"
 #include "leadingnumber.h"
+#include "namecheck.h"
 #include "profilefile.h"
 
 #include <QDir>
@@ -684,7 +684,7 @@ bool CMosellFile::Write(
     const QString &path, const CSheet &sheet, const CDib *generatedThumbnail) const
 {
     const QString name = templateName(path);
-    if (!CFileNameEdit::IsAcceptableName(name))
+    if (!NameCheck::checkStored(name).isAccepted())
         return false;
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();

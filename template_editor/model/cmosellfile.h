@@ -60,8 +60,9 @@ public:
     // sheet's auto-thumbnail flag is on and one is given) and the copies of
     // the logo files that still exist, then deletes the stray images of the
     // template's folder. Nothing is written unless the template name (the
-    // file's base name) is acceptable as a file name, and the previous files
-    // stay as they were unless every new one could be written.
+    // file's base name) reads back from the file as it is (new names are
+    // checked in full before they reach here), and the previous files stay as
+    // they were unless every new one could be written.
     bool Write(
         const QString &path, const CSheet &sheet, const CDib *generatedThumbnail = nullptr) const;
     // The template file's bytes for a sheet saved as name; logos whose file

@@ -72,6 +72,11 @@ constexpr StringTableEntry kEntries[] = {
         QT_TRANSLATE_NOOP("Tessmark",
             "%s has the name of the template's thumbnail, which it would overwrite.\n"
             "Please choose a logo file or a template name that differs.") },
+    { TessmarkStrings::LogoNameNotStorable,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "The logo file name %s cannot be written into the template: it holds characters "
+            "outside Windows-1252 or blanks at its start or end, and the printer would not find "
+            "the logo.\nPlease rename the file or choose another one.") },
 };
 
 constexpr StringTable kTable(kContext, kEntries);

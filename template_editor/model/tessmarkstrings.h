@@ -62,6 +62,9 @@ public:
         // A logo file named as the template's thumbnail, which its copy would
         // overwrite: the file name.
         LogoIsThumbnailName = 171,
+        // A logo file whose name the template file cannot hold as it is: the
+        // file name.
+        LogoNameNotStorable = 172,
     };
 
     // The translated text; empty for an id the table does not hold.

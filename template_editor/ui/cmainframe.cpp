@@ -23,6 +23,8 @@
 #include "firstwindowsize.h"
 #include "leadingdecimal.h"
 #include "logoimagecheck.h"
+#include "menuitemtext.h"
+#include "profilefile.h"
 #include "prompter.h"
 #include "templatedialogs.h"
 #include "tessmarkicons.h"
@@ -96,13 +98,6 @@ void enableAndEmpty(QLineEdit *edit, bool enable)
 constexpr double kMarginStepMm = 0.5;
 constexpr double kMarginLimitMm = 2.01;
 
-// A caption the template file could not give back: blanks only, or only the
-// pair of quotes its reader removes.
-bool isEmptyCaption(const QString &text)
-{
-    return text.isEmpty() || text == QLatin1String("\"\"");
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *parent)
@@ -144,14 +139,14 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::createMenus()
 {
-    const auto withKey
-        = [](const QString &text, const char *key) { return text + u'\t' + QLatin1String(key); };
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    m_newAction = file->addAction(withKey(tr("&New"), "Ctrl+N"), this, &CMainFrame::newRequested);
-    m_openAction
-        = file->addAction(withKey(tr("&Open..."), "Ctrl+O"), this, &CMainFrame::openRequested);
+    m_newAction = file->addAction(
+        menuItemText(tr("&New"), Qt::CTRL | Qt::Key_N), this, &CMainFrame::newRequested);
+    m_openAction = file->addAction(
+        menuItemText(tr("&Open..."), Qt::CTRL | Qt::Key_O), this, &CMainFrame::openRequested);
     m_closeAction = file->addAction(tr("&Close"), this, &CMainFrame::OnFileClose);
-    m_saveAction = file->addAction(withKey(tr("&Save"), "Ctrl+S"), this, &CMainFrame::OnFileSave);
+    m_saveAction = file->addAction(
+        menuItemText(tr("&Save"), Qt::CTRL | Qt::Key_S), this, &CMainFrame::OnFileSave);
     m_saveAsAction = file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
     m_documentFileActions = { m_closeAction, m_saveAction, m_saveAsAction };
     file->addSeparator();
@@ -1075,9 +1070,10 @@ void CMainFrame::applyCaption(int type, QLineEdit *field, CMosellEditorView &vie
     if (!area || area->GetType() != type)
         return;
     CMosellEditorDoc &document = view.GetDocument();
-    // The template file keeps no blanks around a value.
-    const QString text = field->text().trimmed();
-    if (!isEmptyCaption(text)) {
+    // The text as the template file will give it back (no blanks or quotes
+    // around it, Windows-1252 only); nothing left keeps the previous caption.
+    const QString text = ProfileFile::readBack(field->text()).value_or(QString());
+    if (!text.isEmpty()) {
         document.SetCurrentCaption(type, text);
         document.JoinGroup();
         redraw(document);
@@ -1170,7 +1166,7 @@ void CMainFrame::onMarginStep(int steps)
     }
     {
         FillingGuard guard(*this);
-        edit->setText(QString::asprintf("%1.1f", mm));
+        edit->setText(CMeasureInfo::MarginMmToText(mm));
     }
     applyMargin(*view);
 }
@@ -1277,6 +1273,13 @@ void CMainFrame::onOpenImageFile()
     // The logo is copied beside the template, where the thumbnail lies.
     if (CMosellEditorDoc::IsThumbnailName(name, document.GetPathName())) {
         m_prompter.warn(TessmarkStrings::text(TessmarkStrings::LogoIsThumbnailName)
+                            .replace(QStringLiteral("%s"), name));
+        return;
+    }
+    // The template names its logo copy by this file name; one the file cannot
+    // hold exactly would leave the printer without the logo.
+    if (!ProfileFile::keepsValue(name)) {
+        m_prompter.warn(TessmarkStrings::text(TessmarkStrings::LogoNameNotStorable)
                             .replace(QStringLiteral("%s"), name));
         return;
     }

@@ -11,6 +11,7 @@
 #include "csaveidphotosettingdlg.h"
 #include "leadingdecimal.h"
 #include "leadingnumber.h"
+#include "namecheck.h"
 #include "newsheetillustrations.h"
 #include "prompter.h"
 #include "tessmarkstrings.h"
@@ -533,8 +534,8 @@ void CNewSheetDlg::refreshControls()
 
 void CNewSheetDlg::updateButtons(bool valid)
 {
-    // A pasted name bypasses the key filter, so OK also wants a usable name.
-    m_okButton->setEnabled(valid && CFileNameEdit::IsAcceptableName(m_name));
+    // A pasted name bypasses the key filter; OK then says what is wrong with it.
+    m_okButton->setEnabled(valid && !m_name.isEmpty());
     m_saveSettingButton->setEnabled(valid && m_typeButtons[IdPhoto]->isChecked());
 }
 
@@ -600,11 +601,16 @@ void CNewSheetDlg::readSizeField(SizeField field, bool leaving)
 void CNewSheetDlg::readMarginField(bool validate)
 {
     int value = CMeasureInfo::MarginTextToPixel(m_marginEdit->text(), dpi(), true);
-    if (value == m_margin)
+    if (value != m_margin)
+        value = CNewSheetRules::clampMargin(value, dpi());
+    if (value == m_margin) {
+        // The 4-pixel step or the 2 mm limit may have made the typed value the
+        // margin in use (a 5 after a spin to 2.0): the field shows that margin.
+        if (m_marginEdit->isEnabled()
+            && m_marginEdit->text() != CMeasureInfo::PixelToMarginText(m_margin, dpi()))
+            showMargin();
         return;
-    value = CNewSheetRules::clampMargin(value, dpi());
-    if (value == m_margin)
-        return;
+    }
     m_margin = value;
     showMargin();
     if (validate)
@@ -788,8 +794,8 @@ void CNewSheetDlg::accept()
         m_saveSettingButton->setEnabled(false);
         return;
     }
-    if (!CFileNameEdit::IsAcceptableName(m_name)) {
-        m_okButton->setEnabled(false);
+    if (const NameCheck::Result check = NameCheck::check(m_name); !check.isAccepted()) {
+        m_prompter.warn(NameCheck::message(check));
         m_nameEdit->setFocus();
         m_nameEdit->selectAll();
         return;

@@ -7,7 +7,7 @@
 CSaveIDPhotoSettingDlg::CSaveIDPhotoSettingDlg(
     const CIdPhotoCustomTemplateInfo *settings, Prompter &prompter, QWidget *parent)
     : CNameDlg({ tr("Save settings"), tr("Template name:"), tr("Save"), tr("Cancel") },
-          kMaxNameLength, prompter, parent)
+        kMaxNameLength, prompter, parent)
     , m_settings(settings)
 { }
 
@@ -16,16 +16,21 @@ void CSaveIDPhotoSettingDlg::SetName(const QString &name)
     nameEdit()->setText(name.left(kMaxNameLength));
 }
 
-bool CSaveIDPhotoSettingDlg::IsUsableName(const QString &name) const
+QString CSaveIDPhotoSettingDlg::NameRefusal(const QString &name) const
 {
     // The name becomes a section of the settings file; "printer" is the
     // file's own section.
-    return CNameDlg::IsUsableName(name) && !CIdPhotoCustomTemplateInfo::IsReservedName(name);
+    if (CIdPhotoCustomTemplateInfo::IsReservedName(name))
+        return tr("\"%1\" is the name the settings file keeps for its printer. Please choose "
+                  "another name.")
+            .arg(name);
+    return CNameDlg::NameRefusal(name);
 }
 
 QString CSaveIDPhotoSettingDlg::OverwriteQuestion(const QString &name) const
 {
     if (!m_settings || !m_settings->FindByName(name))
         return {};
-    return TessmarkStrings::text(TessmarkStrings::SaveOverwrite).replace(QStringLiteral("%s"), name);
+    return TessmarkStrings::text(TessmarkStrings::SaveOverwrite)
+        .replace(QStringLiteral("%s"), name);
 }

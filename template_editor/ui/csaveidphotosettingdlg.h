@@ -20,7 +20,7 @@ public:
     void SetName(const QString &name);
 
 protected:
-    bool IsUsableName(const QString &name) const override;
+    QString NameRefusal(const QString &name) const override;
     QString OverwriteQuestion(const QString &name) const override;
 
 private:

@@ -79,11 +79,26 @@ TEST(CliNewTemplate, RefusesWhatTheNewDialogRefuses)
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
     }
-    const CliRun badName
-        = runCli(QStringList { "new-template" } + clifixture::workspaceArguments(save.path())
-            + QStringList { "--paper", "4x6", "--name", "a/b", "--free" });
-    EXPECT_EQ(badName.exitCode, 2);
-    EXPECT_TRUE(badName.err.contains(QLatin1String("not usable as a template name")));
+    // A refused name says why, as the dialogs do.
+    const struct
+    {
+        QString name;
+        QString reason;
+    } names[] = {
+        { "a/b", "not usable as a template name: The name cannot contain the character \"/\"" },
+        { "My Card", "cannot contain the character U+0020." },
+        { "'Summer'", "the file would give it back as \"Summer\"" },
+        { "\u043b\u043e\u0433\u043e",
+            "\"\u043b\" (U+043B): the printer's files are written in "
+            "Windows-1252" },
+    };
+    for (const auto &n : names) {
+        const CliRun badName
+            = runCli(QStringList { "new-template" } + clifixture::workspaceArguments(save.path())
+                + QStringList { "--paper", "4x6", "--name", n.name, "--free" });
+        EXPECT_EQ(badName.exitCode, 2) << n.name.toStdString();
+        EXPECT_TRUE(badName.err.contains(n.reason)) << badName.err.toStdString();
+    }
     EXPECT_TRUE(QDir(save.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 }
 

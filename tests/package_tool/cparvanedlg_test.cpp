@@ -7,6 +7,7 @@
 #include "cnamelistctrl.h"
 #include "cpackageopendlg.h"
 #include "csaveasdlg.h"
+#include "namecheck.h"
 #include "parvanetestutil.h"
 #include "standardpackagedialogs.h"
 #include "testfiles.h"
@@ -306,7 +307,14 @@ TEST_F(CParvaneDlgTest, SaveChecksInTheirOrder)
         { "com1", "The specified package name is not available.\nPlease change the name.", {} },
         { "Clock", "The specified package name is not available.\nPlease change the name.", {} },
         { "LPT0", "The specified package name is not available.\nPlease change the name.", {} },
-        { "a b", "The specified package name is not available.\nPlease change the name.", {} },
+        { "a b",
+            "The specified package name is not available.\nPlease change the name.\n"
+                + NameCheck::message(NameCheck::check(u"a b")),
+            {} },
+        { "'Summer'",
+            "The specified package name is not available.\nPlease change the name.\n"
+                + NameCheck::message(NameCheck::check(u"'Summer'")),
+            {} },
         { "ro",
             "Failed to save. This file is read only.\r\nPlease change the attribute or package "
             "name.",

@@ -31,11 +31,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeadingDecimalTest,
     ::testing::Values(LeadingDecimalCase { u"1.5", u'.', 1.5 },
         LeadingDecimalCase { u" \t-2.25mm", u'.', -2.25 }, LeadingDecimalCase { u"+.5", u'.', 0.5 },
         LeadingDecimalCase { u"5.", u'.', 5.0 }, LeadingDecimalCase { u"1.2.3", u'.', 1.2 },
-        LeadingDecimalCase { u"1,5", u'.', 1.0 }, LeadingDecimalCase { u"1,5", u',', 1.5 },
+        // '.' and ',' are both decimal points in every locale, never thousands separators.
+        LeadingDecimalCase { u"1,5", u'.', 1.5 }, LeadingDecimalCase { u"1,5", u',', 1.5 },
         LeadingDecimalCase { u"1.5", u',', 1.5 }, LeadingDecimalCase { u"1,2.5", u',', 1.2 },
-        LeadingDecimalCase { u"1e3", u'.', 1.0 }, LeadingDecimalCase { u"", u'.', 0.0 },
-        LeadingDecimalCase { u".", u'.', 0.0 }, LeadingDecimalCase { u"-", u'.', 0.0 },
-        LeadingDecimalCase { u"inf", u'.', 0.0 }, LeadingDecimalCase { u"nan", u'.', 0.0 }));
+        LeadingDecimalCase { u"1.2,5", u'.', 1.2 }, LeadingDecimalCase { u"1,000", u'.', 1.0 },
+        // A locale's own point counts only in that locale.
+        LeadingDecimalCase { u"1\u066b5", u'\u066b', 1.5 },
+        LeadingDecimalCase { u"1\u066b5", u'.', 1.0 }, LeadingDecimalCase { u"1e3", u'.', 1.0 },
+        LeadingDecimalCase { u"", u'.', 0.0 }, LeadingDecimalCase { u".", u'.', 0.0 },
+        LeadingDecimalCase { u"-", u'.', 0.0 }, LeadingDecimalCase { u"inf", u'.', 0.0 },
+        LeadingDecimalCase { u"nan", u'.', 0.0 }));
 
 TEST(LeadingDecimal, SaturatesInsteadOfOverflowing)
 {

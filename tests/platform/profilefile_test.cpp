@@ -369,3 +369,44 @@ TEST_F(ProfileFileSaveTest, FileThatCannotBeReadIsNeverOverwritten)
 }
 
 } // namespace
+
+struct ReadBackCase
+{
+    const char *name;
+    QString value;
+    std::optional<QString> expected; // what the reader gives back; none: cannot be written
+    bool keptAsSection;
+    Encoding encoding = Encoding::Ansi;
+};
+
+class ProfileFileReadBackTest : public ::testing::TestWithParam<ReadBackCase>
+{
+};
+
+TEST_P(ProfileFileReadBackTest, TellsWhatTheReaderGivesBack)
+{
+    const auto &c = GetParam();
+    EXPECT_EQ(ProfileFile::readBack(c.value, c.encoding), c.expected);
+    EXPECT_EQ(ProfileFile::keepsValue(c.value, c.encoding), c.expected == c.value);
+    EXPECT_EQ(ProfileFile::keepsSectionName(c.value, c.encoding), c.keptAsSection);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileReadBackTest,
+    ::testing::Values(ReadBackCase { "Plain", u"Summer"_s, u"Summer"_s, true },
+        ReadBackCase { "BlanksAround", u" Summer "_s, u"Summer"_s, false },
+        ReadBackCase { "SingleQuotes", u"'Summer'"_s, u"Summer"_s, true },
+        ReadBackCase { "DoubleQuotes", u"\"Summer\""_s, u"Summer"_s, true },
+        ReadBackCase { "QuotesOnly", u"''"_s, u""_s, true },
+        ReadBackCase { "OneSidedQuote", u"'Summer"_s, u"'Summer"_s, true },
+        ReadBackCase { "UnmatchedQuotes", u"'Summer\""_s, u"'Summer\""_s, true },
+        ReadBackCase { "EqualsSign", u"a=b"_s, u"a=b"_s, true },
+        ReadBackCase { "Semicolon", u";a"_s, u";a"_s, true },
+        ReadBackCase { "Brackets", u"[a]"_s, u"[a]"_s, true },
+        ReadBackCase { "Longest", QString(255, u'x'), QString(255, u'x'), true },
+        ReadBackCase { "TooLong", QString(256, u'x'), QString(255, u'x'), true },
+        ReadBackCase { "Accents", u"Caf\u00e9 \u20ac"_s, u"Caf\u00e9 \u20ac"_s, true },
+        ReadBackCase { "NonLatin", u"\u043b\u043e\u0433\u043e"_s, u"????"_s, false },
+        ReadBackCase { "NonLatinInUtf8", u"\u043b\u043e\u0433\u043e"_s,
+            u"\u043b\u043e\u0433\u043e"_s, true, Encoding::Utf8 },
+        ReadBackCase { "LineBreak", u"a\nb"_s, std::nullopt, false }),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -1,4 +1,5 @@
 #include "cmeasureinfo.h"
+#include "localecases.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -16,17 +17,6 @@ QString str(const char *text)
 {
     return QString::fromLatin1(text);
 }
-
-// Switches the default locale for one test and puts the old one back.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
 
 } // namespace
 
@@ -112,15 +102,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextToPixelTest,
         TextPixelCase { "99999999999", inch, 300, true, kLargestInt4 },
         TextPixelCase { "99999999999", px, 300, true, kLargestInt4 }));
 
-TEST(MeasureLocale, ReadsTheLocaleSeparatorAndWritesAPoint)
+class MeasureLocale : public ::testing::TestWithParam<localecases::LocaleCase>
 {
-    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(CMeasureInfo::TextToPixel(str("1,5"), inch, 300, false), 450);
-    EXPECT_EQ(CMeasureInfo::TextToPixel(str("1.5"), inch, 300, false), 450);
-    EXPECT_EQ(CMeasureInfo::MarginTextToPixel(str("1,5"), 300, false), 18);
-    EXPECT_EQ(CMeasureInfo::PixelToText(413, inch, 300), str("1.38"));
-    EXPECT_EQ(CMeasureInfo::PixelToMarginText(20, 300), str("1.7"));
+};
+
+// Both separators read alike in every locale; texts are shown with the locale's.
+TEST_P(MeasureLocale, ReadsBothSeparatorsAndShowsTheLocales)
+{
+    const localecases::LocaleCase &locale = GetParam();
+    const localecases::LocaleScope scope(locale.locale());
+    for (const char *typed : { "1.5", "1,5" }) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(CMeasureInfo::TextToPixel(str(typed), inch, 300, false), 450);
+        EXPECT_EQ(CMeasureInfo::sizeTextToPixel(str(typed), inch, 300, true), 452);
+        EXPECT_EQ(CMeasureInfo::MarginTextToPixel(str(typed), 300, false), 18);
+    }
+    // Millimetres may be typed with a fraction: 41.5 mm is 490.16 pixels.
+    EXPECT_EQ(CMeasureInfo::TextToPixel(str("41.5"), mm, 300, false), 490);
+    EXPECT_EQ(CMeasureInfo::TextToPixel(str("41,5"), mm, 300, false), 490);
+    EXPECT_EQ(CMeasureInfo::PixelToText(413, inch, 300), localecases::shown(locale, "1.38"));
+    EXPECT_EQ(CMeasureInfo::PixelToText(413, mm, 300), str("35"));
+    EXPECT_EQ(CMeasureInfo::PixelToMarginText(20, 300), localecases::shown(locale, "1.7"));
+    EXPECT_EQ(CMeasureInfo::MarginMmToText(2.0), localecases::shown(locale, "2.0"));
+    QString clamped = localecases::shown(locale, "123.4");
+    EXPECT_TRUE(CMeasureInfo::ClampUnitText(clamped, inch));
+    EXPECT_EQ(clamped, localecases::shown(locale, "99.99"));
+    QString kept = localecases::shown(locale, "99.99");
+    EXPECT_FALSE(CMeasureInfo::ClampUnitText(kept, inch));
+    const CMeasureInfo::SizeField field = CMeasureInfo::pixelToSizeField(40000, inch, 300, false);
+    EXPECT_EQ(field.text, localecases::shown(locale, "99.99"));
+    EXPECT_EQ(field.pixels, 29997); // 99.99 inches, read back whatever the separator
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, MeasureLocale, ::testing::ValuesIn(localecases::kLocales), localecases::localeName);
 
 class SizeTextToPixelTest : public ::testing::TestWithParam<TextPixelCase>
 {

@@ -7,6 +7,7 @@
 #include "cprinterinfo.h"
 #include "fakevolumes.h"
 #include "logoimagecheck.h"
+#include "namecheck.h"
 #include "scriptedprompter.h"
 #include "testfiles.h"
 #include "tmpfsmount.h"
@@ -661,6 +662,53 @@ TEST_F(SaveDocTest, FirstSaveOverAnExistingFileAsksFirst)
     prompter.queueAnswer(Prompter::Answer::Yes);
     EXPECT_TRUE(doc->DoFileSave());
     EXPECT_NE(testfiles::readBytes(path), "old");
+}
+
+// A template copied onto the card by hand, under a name the name field would
+// not let through, opens and saves in place; only a new name is checked in full.
+TEST_F(SaveDocTest, OpenedTemplateSavesInPlaceUnderItsOwnName)
+{
+    auto doc = newDoc();
+    const QString path = dir.filePath("IDPhoto/none/4x6/My Card/1844x1240/My Card.ini");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(CMosellFile().Write(path, doc->sheet()));
+    CMosellEditorDoc opened(env);
+    ASSERT_TRUE(opened.OnOpenDocument(path));
+    opened.SetCutMargin(8);
+
+    ASSERT_TRUE(opened.DoFileSave());
+    EXPECT_EQ(prompter.texts(), QStringList());
+    EXPECT_FALSE(opened.IsModified());
+    EXPECT_TRUE(testfiles::readBytes(path).contains("cut_mergin=8\r\n"));
+    EXPECT_TRUE(CMosellFile().Validate(path));
+
+    // Save As under the same name is a new name: refused with the reason.
+    chosenPath = path;
+    EXPECT_FALSE(opened.DoSave({}));
+    EXPECT_EQ(prompter.texts(), QStringList { NameCheck::message(NameCheck::check(u"My Card")) });
+}
+
+// A new name the file would not keep, or that names a file the card or the
+// code page cannot hold, is refused before anything is written, with the reason.
+TEST_F(SaveDocTest, NewNamesAreRefusedWithTheReason)
+{
+    for (const QString &name : { QStringLiteral("'Summer'"), QStringLiteral("My Card"),
+             QStringLiteral("\u043b\u043e\u0433\u043e"), QStringLiteral("name.") }) {
+        const NameCheck::Result check = NameCheck::check(name);
+        ASSERT_FALSE(check.isAccepted()) << name.toStdString();
+        CNewSheetInfo record = gridRecord(400, 500, 2, kSafe4x6, 4);
+        record.SetName(name);
+        CMosellEditorDoc fresh(env);
+        ASSERT_TRUE(fresh.OnNewDocument(record));
+        chosenPath = dir.filePath("IDPhoto/none/4x6/" + name + "/1844x1240/" + name + ".ini");
+        for (const bool saveAs : { false, true }) {
+            const qsizetype shown = prompter.texts().size();
+            EXPECT_FALSE(saveAs ? fresh.DoSave({}) : fresh.DoFileSave()) << name.toStdString();
+            EXPECT_EQ(prompter.texts().mid(shown), QStringList { NameCheck::message(check) });
+            EXPECT_FALSE(QFileInfo::exists(dir.filePath("IDPhoto/none/4x6/" + name)))
+                << name.toStdString();
+        }
+    }
 }
 
 TEST_F(SaveDocTest, AMissingLogoStopsEverySaveWithItsPath)

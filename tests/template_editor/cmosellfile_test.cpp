@@ -649,11 +649,13 @@ TEST_F(MosellFileTest, OversizedFileIsRefusedUnread)
     EXPECT_TRUE(file.Validate(templateFile));
 }
 
-TEST_F(MosellFileTest, UnacceptableNameWritesNothing)
+// New names are checked in full before they reach the writer; the writer only
+// refuses a name its own file would give back changed.
+TEST_F(MosellFileTest, NameTheFileWouldNotKeepWritesNothing)
 {
     CSheet sheet;
     buildPassportSheet(sheet, logoFolder);
-    for (const char *name : { "bad name.ini", "a..ini", ".ini", "x\\y.ini" }) {
+    for (const char *name : { ".ini", "'quoted'.ini", "\"quoted\".ini", " blank.ini" }) {
         const QString path = templateFolder() + '/' + name;
         EXPECT_FALSE(file.Write(path, sheet)) << name;
         EXPECT_FALSE(QFileInfo::exists(path)) << name;

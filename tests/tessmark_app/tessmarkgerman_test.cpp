@@ -2,6 +2,7 @@
 #include "cmainframe.h"
 #include "cmoselleditorapp.h"
 #include "cresourcemanager.h"
+#include "namecheck.h"
 #include "scripteddialogs.h"
 #include "scriptedprompter.h"
 #include "tessmarkstrings.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -45,6 +47,47 @@ TEST(TessmarkGermanTest, TranslationCoversEveryNumberedText)
     QCoreApplication::removeTranslator(&translator);
 }
 
+// Both tools that name files tell why a name is refused in German too.
+class NameCheckGermanTest : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(NameCheckGermanTest, EveryReasonIsTranslatedWithItsDetails)
+{
+    const QString path = QFileInfo(QStringLiteral(TESSMARK_GERMAN_QM)).absolutePath() + u'/'
+        + QLatin1String(GetParam());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray data = file.readAll();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(reinterpret_cast<const uchar *>(data.constData()), data.size()));
+    QCoreApplication::installTranslator(&translator);
+
+    const struct
+    {
+        QString name;
+        QString detail; // what the German text must still show
+    } cases[] = {
+        { QString(), QString() },
+        { QStringLiteral("a b"), QStringLiteral("U+0020") },
+        { QStringLiteral("\u043b"), QStringLiteral("\"\u043b\" (U+043B)") },
+        { QStringLiteral("name."), QStringLiteral("\u201e.\u201c") },
+        { QStringLiteral("'Summer'"), QStringLiteral("\u201e'Summer'\u201c") },
+    };
+    for (const auto &c : cases) {
+        const NameCheck::Result result = NameCheck::check(c.name);
+        ASSERT_FALSE(result.isAccepted());
+        const QString german = NameCheck::message(result);
+        EXPECT_NE(german, NameCheck::message(result, false)) << c.name.toStdString();
+        EXPECT_TRUE(german.contains(c.detail)) << german.toStdString();
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, NameCheckGermanTest,
+    ::testing::Values("TessmarkDEU.qm", "ParvaneDEU.qm"),
+    [](const auto &info) { return std::string(info.param).substr(0, 7); });
+
 // The language of the user settings reaches the messages and the window.
 TEST(TessmarkGermanTest, GermanSettingsGiveAGermanProgram)
 {
@@ -70,6 +113,8 @@ TEST(TessmarkGermanTest, GermanSettingsGiveAGermanProgram)
     ASSERT_FALSE(menus.isEmpty());
     EXPECT_EQ(menus.first()->text(), "&Datei");
     EXPECT_EQ(frame.openAction()->text().section(u'\t', 0, 0), "Ö&ffnen...");
+    // The key is named in the menu's language too, through Qt's own translation.
+    EXPECT_EQ(frame.openAction()->text().section(u'\t', 1), "Strg+O");
     resources.FreeLanguage();
 }
 

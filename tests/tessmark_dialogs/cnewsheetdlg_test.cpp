@@ -4,6 +4,8 @@
 #include "cnewsheetdlg.h"
 #include "csaveidphotosettingdlg.h"
 #include "dialogtestutil.h"
+#include "localecases.h"
+#include "namecheck.h"
 #include "scriptedprompter.h"
 #include "testfiles.h"
 
@@ -245,6 +247,86 @@ TEST(CNewSheetDlgTest, CutMarginIsLimitedToTwoMillimetresAndSpinsInHalves)
     }
 }
 
+// Whatever limit changed a typed margin, leaving the field shows the margin in
+// use, also when it equals the one before.
+TEST(CNewSheetDlgTest, MarginFieldShowsTheMarginInUseAfterEveryLimit)
+{
+    NewDialog t;
+    ASSERT_TRUE(t.open());
+    t.choose(1, "Card");
+    t.dialog.sizeCombo()->setCurrentIndex(1);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(t.dialog.marginSpin(), Qt::Key_Up);
+    ASSERT_EQ(t.dialog.marginEdit()->text(), "2.0");
+
+    const struct
+    {
+        const char *typed;
+        const char *shown;
+    } steps[] = {
+        { "5", "2.0" }, // the 2 mm limit, already in use
+        { "1.6", "1.7" }, // 19 pixels raised to 20
+        { "1.5", "1.7" }, // 18 pixels raised to the 20 in use
+        { "1", "1.0" },
+        { "1.00", "1.0" },
+    };
+    for (const auto &step : steps) {
+        typeAndLeave(t.dialog.marginEdit(), step.typed);
+        EXPECT_EQ(t.dialog.marginEdit()->text(), step.shown) << step.typed;
+    }
+    t.pressOk();
+    ASSERT_TRUE(t.accepted());
+    EXPECT_EQ(t.dialog.GetNewSheetInfo().GetCutMargin(), 12);
+}
+
+class NewDialogLocale : public ::testing::TestWithParam<localecases::LocaleCase>
+{
+};
+
+// The size fields and the margin take "." and "," alike; every number shown,
+// in the fields and in the size list, has the locale's separator.
+TEST_P(NewDialogLocale, DecimalFieldsTakeBothSeparatorsAndShowTheLocales)
+{
+    const localecases::LocaleCase &locale = GetParam();
+    const localecases::LocaleScope scope(locale.locale());
+    const auto shown = [&locale](const char *text) { return localecases::shown(locale, text); };
+    NewDialog t(CMeasureInfo::Inch);
+    ASSERT_TRUE(t.open());
+    t.choose(1, "Card");
+    t.dialog.sizeCombo()->setCurrentIndex(1);
+    EXPECT_EQ(
+        t.sizeTexts(), QStringList({ shown("1.38"), shown("1.77"), shown("0.16"), shown("1.34") }));
+    EXPECT_EQ(t.dialog.sizeCombo()->itemText(1),
+        "35 x 45 mm  ( " + shown("1.38") + "inch x " + shown("1.77") + "inch )");
+
+    for (const char *point : { ".", "," }) {
+        SCOPED_TRACE(point);
+        const auto typed = [point](const char *whole, const char *fraction) {
+            return QString::fromLatin1(whole) + QLatin1String(point) + QLatin1String(fraction);
+        };
+        t.dialog.unitCombo()->setCurrentIndex(CMeasureInfo::Inch);
+        typeAndLeave(t.field(CNewSheetDlg::Width), "1");
+        typeAndLeave(t.field(CNewSheetDlg::Width), typed("1", "5"));
+        EXPECT_EQ(t.field(CNewSheetDlg::Width)->text(), shown("1.51")); // 452 pixels
+        typeAndLeave(t.dialog.marginEdit(), "1");
+        typeAndLeave(t.dialog.marginEdit(), typed("1", "5"));
+        EXPECT_EQ(t.dialog.marginEdit()->text(), shown("1.7"));
+
+        // Millimetres are shown whole but may be typed with a fraction.
+        t.dialog.unitCombo()->setCurrentIndex(CMeasureInfo::Millimetre);
+        typeAndLeave(t.field(CNewSheetDlg::Width), "30");
+        typeAndLeave(t.field(CNewSheetDlg::Width), typed("35", "5"));
+        EXPECT_EQ(t.field(CNewSheetDlg::Width)->text(), "36"); // 419 pixels raised to 420
+    }
+    t.pressOk();
+    ASSERT_TRUE(t.accepted());
+    EXPECT_EQ(t.dialog.GetNewSheetInfo().GetCellWidth(), 420);
+    EXPECT_EQ(t.dialog.GetNewSheetInfo().GetCutMargin(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, NewDialogLocale, ::testing::ValuesIn(localecases::kLocales), localecases::localeName);
+
 TEST(CNewSheetDlgTest, WidthAndHeightAreLimitedToThePrintableArea)
 {
     // 4x6: 1804 x 1200 printable; turned photos are limited the other way round.
@@ -442,11 +524,12 @@ TEST(CNewSheetDlgTest, PortraitHasNoGuidesAndItsFaceSizeIsTheCellHeight)
 }
 
 // The name becomes a folder and a file name; text pasted into the field
-// bypasses the key filter.
+// bypasses the key filter. OK refuses it and says why.
 TEST(CNewSheetDlgTest, OkRefusesANameThatCannotBeAFileName)
 {
-    for (const char *name : { "../x", "Studio." }) {
-        SCOPED_TRACE(name);
+    for (const QString &name : { QStringLiteral("../x"), QStringLiteral("Studio."),
+             QStringLiteral("'Summer'"), QStringLiteral("\u043b\u043e\u0433\u043e") }) {
+        SCOPED_TRACE(name.toStdString());
         NewDialog t;
         ASSERT_TRUE(t.open());
         t.choose(0, "Studio");
@@ -456,7 +539,8 @@ TEST(CNewSheetDlgTest, OkRefusesANameThatCannotBeAFileName)
         QTest::keyClick(t.dialog.nameEdit(), Qt::Key_Return);
         EXPECT_TRUE(t.dialog.isVisible());
         EXPECT_NE(t.dialog.result(), QDialog::Accepted);
-        EXPECT_FALSE(t.dialog.okButton()->isEnabled());
+        EXPECT_EQ(t.prompter.texts(), QStringList { NameCheck::message(NameCheck::check(name)) });
+        EXPECT_TRUE(t.dialog.nameEdit()->hasFocus());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "cfilenameedit.h"
 #include "csaveasdlg.h"
 #include "dialogtestutil.h"
+#include "namecheck.h"
 #include "scriptedprompter.h"
 #include "testfiles.h"
 
@@ -71,8 +72,10 @@ TEST(CSaveAsDlgTest, AsksBeforeOverwritingAndNoKeepsTheDialogOpen)
 
 TEST(CSaveAsDlgTest, RefusesAPastedNameThatCannotBeAFileName)
 {
-    for (const char *name : { "../x", "Studio.", "a b" }) {
-        SCOPED_TRACE(name);
+    for (const QString &name :
+        { QStringLiteral("../x"), QStringLiteral("Studio."), QStringLiteral("a b"),
+            QStringLiteral("'Summer'"), QStringLiteral("\u043b\u043e\u0433\u043e") }) {
+        SCOPED_TRACE(name.toStdString());
         ScriptedPrompter prompter;
         CSaveAsDlg dialog(prompter);
         dialog.SetPath("/s/IDPhoto/none/4x6/Old/1844x1240/Old.ini");
@@ -81,6 +84,9 @@ TEST(CSaveAsDlgTest, RefusesAPastedNameThatCannotBeAFileName)
         QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_NE(dialog.result(), QDialog::Accepted);
-        EXPECT_TRUE(prompter.messages().isEmpty());
+        // The reason, as a warning.
+        ASSERT_EQ(prompter.messages().size(), 1);
+        EXPECT_EQ(prompter.messages()[0].text, NameCheck::message(NameCheck::check(name)));
+        EXPECT_EQ(prompter.messages()[0].icon, Prompter::Icon::Warning);
     }
 }

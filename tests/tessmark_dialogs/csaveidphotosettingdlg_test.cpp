@@ -1,6 +1,7 @@
 #include "cfilenameedit.h"
 #include "csaveidphotosettingdlg.h"
 #include "dialogtestutil.h"
+#include "namecheck.h"
 #include "scriptedprompter.h"
 
 #include <QPushButton>
@@ -60,8 +61,9 @@ TEST(CSaveIDPhotoSettingDlgTest, AnExistingNameInOtherLetterCaseAsksFirst)
 TEST(CSaveIDPhotoSettingDlgTest, RefusesANameThatCannotBeASection)
 {
     // "printer" is the settings file's own section.
-    for (const char *name : { "../x", "Studio.", "printer" }) {
-        SCOPED_TRACE(name);
+    for (const QString &name : { QStringLiteral("../x"), QStringLiteral("Studio."),
+             QStringLiteral("'Summer'"), QStringLiteral("printer") }) {
+        SCOPED_TRACE(name.toStdString());
         ScriptedPrompter prompter;
         CSaveIDPhotoSettingDlg dialog(nullptr, prompter);
         ASSERT_TRUE(showActive(dialog));
@@ -69,5 +71,12 @@ TEST(CSaveIDPhotoSettingDlgTest, RefusesANameThatCannotBeASection)
         QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_NE(dialog.result(), QDialog::Accepted);
+        // Told why: the name check's reason, or the section the file keeps.
+        const NameCheck::Result check = NameCheck::check(name);
+        const QString reason = check.isAccepted()
+            ? QStringLiteral("\"printer\" is the name the settings file keeps for its printer. "
+                             "Please choose another name.")
+            : NameCheck::message(check);
+        EXPECT_EQ(prompter.texts(), QStringList { reason });
     }
 }

@@ -6,6 +6,7 @@
 #include "cmeasureinfo.h"
 #include "cmoselleditorview.h"
 #include "frametestutil.h"
+#include "localecases.h"
 #include "tessmarkstrings.h"
 #include "testfiles.h"
 #include "testimages.h"
@@ -326,8 +327,7 @@ TEST_P(WheelTest, OverAListAppliesTheFieldAsTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, WheelTest,
-    ::testing::Values(CMainFrame::kUnitListId, CMainFrame::kZoomListId),
-    [](const auto &info) {
+    ::testing::Values(CMainFrame::kUnitListId, CMainFrame::kZoomListId), [](const auto &info) {
         return std::string(info.param == CMainFrame::kUnitListId ? "Unit" : "Zoom");
     });
 
@@ -468,8 +468,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, CaptionTest,
         CaptionCase { "OuterBlanks", "  Studio 7 ", "Studio 7" },
         CaptionCase { "Empty", "", nullptr }, CaptionCase { "Blanks", "   ", nullptr },
         CaptionCase { "PairOfQuotes", "\"\"", nullptr },
-        CaptionCase { "BlanksAroundQuotes", " \"\" ", nullptr }),
+        CaptionCase { "BlanksAroundQuotes", " \"\" ", nullptr },
+        CaptionCase { "PairOfApostrophes", "''", nullptr },
+        CaptionCase { "QuotedText", "'Studio 7'", "Studio 7" },
+        CaptionCase { "OneSidedQuote", "'Studio 7", "'Studio 7" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The group field's key filter takes letters and digits; pasted text is kept
+// as the template file will give it back.
+TEST_F(BarEditTest, PastedGroupIsKeptAsTheFileWillGiveItBack)
+{
+    auto *field = control<QLineEdit>(kGroup);
+    for (const auto &[pasted, expected] :
+        { std::pair { "'B'", "B" }, std::pair { "''", "B" }, std::pair { " C ", "C" } }) {
+        field->setFocus();
+        field->selectAll();
+        field->insert(pasted);
+        view->setFocus();
+        EXPECT_EQ(photo(*doc, 0)->GetCaption(), expected) << pasted;
+        EXPECT_EQ(fieldText(kGroup), expected) << pasted;
+    }
+}
 
 TEST_F(BarEditTest, EmptyGroupRestoresTheCaption)
 {
@@ -562,6 +581,62 @@ TEST_F(BarEditTest, MarginArrowsStepHalfMillimetresUpToTwo)
     EXPECT_EQ(doc->GetCutMargin(), 0);
     EXPECT_EQ(fieldText(kMargin), "0.0");
 }
+
+// --- Decimal numbers in every locale ------------------------------------
+
+// The bars built under one of the test locales (the edits take the locale's
+// separator when they are made).
+class LocaleBarEditTest : public BarEditTest,
+                          public ::testing::WithParamInterface<localecases::LocaleCase>
+{
+protected:
+    QString shown(const char *text) const { return localecases::shown(GetParam(), text); }
+
+    localecases::LocaleScope scope { GetParam().locale() };
+};
+
+// Each decimal field takes "." and "," alike, and shows its value with the
+// locale's separator. Before each typing the field is set to another value,
+// so every typed text must itself have moved the photo.
+TEST_P(LocaleBarEditTest, DecimalFieldsTakeBothSeparatorsAndShowTheLocales)
+{
+    CImageArea *first = photo(*doc, 0);
+    for (const char *point : { ".", "," }) {
+        SCOPED_TRACE(point);
+        const auto typed = [point](const char *whole, const char *fraction) {
+            return QString::fromLatin1(whole) + QLatin1String(point) + QLatin1String(fraction);
+        };
+
+        frame->SetUnit(CMeasureInfo::Millimetre);
+        enter(kX, "10");
+        ASSERT_EQ(first->GetViewport().left, 118);
+        enter(kX, typed("41", "5"));
+        EXPECT_EQ(first->GetViewport().left, 490); // 41.5 mm at 300 dpi
+        EXPECT_EQ(fieldText(kX), "41"); // millimetres are shown whole
+
+        frame->SetUnit(CMeasureInfo::Inch);
+        EXPECT_EQ(fieldText(kX), shown("1.63"));
+        enter(kX, typed("1", "5"));
+        EXPECT_EQ(first->GetViewport().left, 450);
+        EXPECT_EQ(fieldText(kX), shown("1.50"));
+        enter(kHeadLine, "1");
+        enter(kHeadLine, typed("0", "25"));
+        EXPECT_EQ(first->GetHeadLine(), 75);
+        EXPECT_EQ(fieldText(kHeadLine), shown("0.25"));
+
+        enter(kMargin, "0");
+        enter(kMargin, typed("1", "5"));
+        EXPECT_EQ(doc->GetCutMargin(), 20); // 18 pixels raised to the 4-pixel step
+        EXPECT_EQ(fieldText(kMargin), shown("1.7"));
+        frame->findChild<QToolButton *>("marginUp")->click();
+        EXPECT_EQ(doc->GetCutMargin(), 24);
+        EXPECT_EQ(fieldText(kMargin), shown("2.0"));
+    }
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleBarEditTest, ::testing::ValuesIn(localecases::kLocales),
+    localecases::localeName);
 
 TEST_F(BarEditTest, TrimMarksAndFileInformationFollowTheirBoxes)
 {
@@ -722,6 +797,39 @@ INSTANTIATE_TEST_SUITE_P(Codes, LogoResultTest,
         LogoCase { "Bmp8", "logo.bmp",
             [] { return encode(picture(40, 30, QImage::Format_Indexed8), "BMP"); },
             TessmarkStrings::ImageBmpFormat }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct LogoNameCase
+{
+    const char *name;
+    const char16_t *fileName;
+    bool refused;
+};
+
+class LogoNameTest : public LogoBarTest, public ::testing::WithParamInterface<LogoNameCase>
+{
+};
+
+// The template names its logo copy by the file name, in Windows-1252 and
+// without blanks around it; a name it cannot hold so is refused when chosen.
+TEST_P(LogoNameTest, NameTheTemplateCannotHoldIsRefusedWhenChosen)
+{
+    const QString name = QString::fromUtf16(GetParam().fileName);
+    const QString path = file(name, encode(picture(40, 30, QImage::Format_RGB888), "BMP"));
+    choose(path);
+
+    const QStringList told = GetParam().refused
+        ? QStringList { message(TessmarkStrings::LogoNameNotStorable).replace("%s", name) }
+        : QStringList();
+    EXPECT_EQ(prompter.texts(), told);
+    EXPECT_EQ(logo->GetFileName(), GetParam().refused ? good : path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LogoNameTest,
+    ::testing::Values(LogoNameCase { "Plain", u"studio.bmp", false },
+        LogoNameCase { "Accent", u"caf\u00e9.bmp", false },
+        LogoNameCase { "Cyrillic", u"\u043b\u043e\u0433\u043e\u0442\u0438\u043f.bmp", true },
+        LogoNameCase { "LeadingBlank", u" studio.bmp", true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LogoBarTest, ProgressiveJpegMessageEndsInADoubleQuote)

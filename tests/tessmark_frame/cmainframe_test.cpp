@@ -199,7 +199,11 @@ TEST_F(SelectionTest, PhotoShowsItsViewportInTheEditsAndItsOuterRectangleInTheLa
     EXPECT_EQ(control<CLimitedEdit>(1042)->mode(), CLimitedEdit::NumberMode);
     frame->SetUnit(CMeasureInfo::Millimetre);
     EXPECT_EQ(text(control(1002)), "45");
-    EXPECT_EQ(control<CLimitedEdit>(1002)->maxLength(), 3);
+    // Whole millimetres are shown, but a fraction such as "41.5" may be typed.
+    EXPECT_EQ(control<CLimitedEdit>(1002)->maxLength(), 5);
+    EXPECT_EQ(control<CLimitedEdit>(1002)->mode(), CLimitedEdit::NumberMode);
+    frame->SetUnit(CMeasureInfo::Pixel);
+    EXPECT_EQ(control<CLimitedEdit>(1002)->maxLength(), 4);
     EXPECT_EQ(control<CLimitedEdit>(1002)->mode(), CLimitedEdit::DigitMode);
 }
 

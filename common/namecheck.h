@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The check a name passes before it becomes a file or folder name and a value
+// of the printer's files (templates, packages, custom ID-photo settings). It
+// says why a name is refused, so every dialog and command can tell the operator.
+class NameCheck
+{
+public:
+    enum class Fault {
+        None,
+        Empty,
+        // A character that names may not hold: a blank, a separator, an accent...
+        Character,
+        // A character the Windows-1252 files cannot hold at all.
+        OutsideCodePage,
+        // A FAT card silently drops a trailing ".", which gives another name.
+        TrailingDot,
+        // The files would give the name back changed (quotes around it, too long).
+        NotKept,
+    };
+
+    struct Result
+    {
+        Fault fault = Fault::None;
+        char32_t character = 0; // the refused character, for Character and OutsideCodePage
+        QString name; // for NotKept: the name ...
+        QString readBack; // ... and what the files would give back
+
+        bool isAccepted() const { return fault == Fault::None; }
+    };
+
+    // The full check for a new name, typed or pasted: every character one the
+    // name field lets through, no trailing ".", and kept exactly by the files.
+    static Result check(QStringView name);
+    // The check for a name already on the card, written again in place: it
+    // only has to be kept exactly by the files (as a value and as a section name).
+    static Result checkStored(QStringView name);
+
+    // Characters the name field lets through: ASCII letters, digits and 22 symbols.
+    static bool isNameChar(QChar c);
+
+    // Why the name is refused, in the operator's language (or in English);
+    // empty for an accepted name.
+    static QString message(const Result &result, bool translated = true);
+};
