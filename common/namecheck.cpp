@@ -33,6 +33,9 @@ const char *const kTexts[] = {
         "The name cannot end with \".\": the memory card would drop it and store another "
         "name."),
     QT_TRANSLATE_NOOP("NameCheck",
+        "The name cannot begin with \".\": such files are hidden on Linux and do not show "
+        "in the file views."),
+    QT_TRANSLATE_NOOP("NameCheck",
         "The name \"%1\" cannot be stored as it is: the file would give it back as \"%2\". "
         "Please remove the quotes around it or shorten it."),
 };
@@ -85,6 +88,8 @@ NameCheck::Result NameCheck::check(QStringView name)
     // Covers ".", ".." and any dots-only name as well.
     if (name.endsWith(u'.'))
         return refused(Fault::TrailingDot);
+    if (name.startsWith(u'.'))
+        return refused(Fault::LeadingDot);
     return checkStored(name);
 }
 

@@ -18,6 +18,8 @@ public:
         OutsideCodePage,
         // A FAT card silently drops a trailing ".", which gives another name.
         TrailingDot,
+        // A leading "." hides the file on Linux: it vanishes from the file views.
+        LeadingDot,
         // The files would give the name back changed (quotes around it, too long).
         NotKept,
     };
@@ -33,7 +35,7 @@ public:
     };
 
     // The full check for a new name, typed or pasted: every character one the
-    // name field lets through, no trailing ".", and kept exactly by the files.
+    // name field lets through, no leading or trailing ".", and kept exactly by the files.
     static Result check(QStringView name);
     // The check for a name already on the card, written again in place: it
     // only has to be kept exactly by the files (as a value and as a section name).

@@ -1,7 +1,6 @@
 #include "cpackagesave.h"
 
 #include "cdirutil.h"
-#include "cfilenameedit.h"
 #include "cpackagedata.h"
 #include "fileattributes.h"
 #include "namecheck.h"
@@ -27,15 +26,25 @@ bool CPackageSave::isReservedName(const QString &name)
     return false;
 }
 
+namespace {
+
+NameCheck::Result checkName(const QString &name, CPackageSave::NameOrigin origin)
+{
+    return origin == CPackageSave::NameOrigin::Stored ? NameCheck::checkStored(name)
+                                                      : NameCheck::check(name);
+}
+
+} // namespace
+
 std::optional<ParvaneStrings::Id> CPackageSave::refusal(
-    const CPackageData &package, const QString &name, const QString &path)
+    const CPackageData &package, const QString &name, const QString &path, NameOrigin origin)
 {
     using S = ParvaneStrings;
     if (package.GetCount() == 0)
         return S::NoLayout;
     if (name.isEmpty())
         return S::NoPackageName;
-    if (isReservedName(name) || !CFileNameEdit::IsAcceptableName(name))
+    if (isReservedName(name) || !checkName(name, origin).isAccepted())
         return S::NameNotAvailable;
     if (QFileInfo::exists(path)) {
         if (FileAttributes::isReadOnly(path))
@@ -46,11 +55,12 @@ std::optional<ParvaneStrings::Id> CPackageSave::refusal(
     return std::nullopt;
 }
 
-QString CPackageSave::refusalText(ParvaneStrings::Id refusal, const QString &name)
+QString CPackageSave::refusalText(
+    ParvaneStrings::Id refusal, const QString &name, NameOrigin origin)
 {
     QString text = ParvaneStrings::text(refusal);
     if (refusal == ParvaneStrings::NameNotAvailable) {
-        if (const QString reason = NameCheck::message(NameCheck::check(name)); !reason.isEmpty())
+        if (const QString reason = NameCheck::message(checkName(name, origin)); !reason.isEmpty())
             text += u'\n' + reason;
     }
     return text;

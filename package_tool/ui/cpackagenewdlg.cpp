@@ -3,6 +3,7 @@
 #include "cfilenameedit.h"
 #include "cparvaneapp.h"
 #include "cprinterinfo.h"
+#include "namecheck.h"
 #include "parvanestrings.h"
 #include "prompter.h"
 
@@ -79,6 +80,13 @@ void CPackageNewDlg::accept()
     const QString name = m_nameEdit->text();
     if (!paper || name.isEmpty())
         return;
+    // Dots and pasted text pass the key filter: the whole name gets the check of every new name.
+    if (const NameCheck::Result check = NameCheck::check(name); !check.isAccepted()) {
+        m_prompter.warn(NameCheck::message(check));
+        m_nameEdit->setFocus();
+        m_nameEdit->selectAll();
+        return;
+    }
     const QString path = m_app.GetPackageFolder() + CParvaneApp::paperFolderName(paper->GetSize())
         + u'/' + name + QStringLiteral(".txt");
     if (QFileInfo::exists(path)

@@ -411,8 +411,13 @@ void CParvaneDlg::keyPressEvent(QKeyEvent *event)
 bool CParvaneDlg::SavePackage(const QString &path, const QString &nameToCheck, bool askOverwrite)
 {
     using S = ParvaneStrings;
-    if (const auto refused = CPackageSave::refusal(m_package, nameToCheck, path)) {
-        m_prompter.warn(CPackageSave::refusalText(*refused, nameToCheck));
+    // Saved in place under the name its file has, a package only needs that name
+    // to read back; a name typed anew gets the full check.
+    const auto origin = nameToCheck == m_currentName && path == m_currentPath
+        ? CPackageSave::NameOrigin::Stored
+        : CPackageSave::NameOrigin::Entered;
+    if (const auto refused = CPackageSave::refusal(m_package, nameToCheck, path, origin)) {
+        m_prompter.warn(CPackageSave::refusalText(*refused, nameToCheck, origin));
         return false;
     }
     if (askOverwrite && QFileInfo::exists(path) && !sameFile(path, m_currentPath)

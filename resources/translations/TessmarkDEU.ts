@@ -418,6 +418,10 @@
         <translation>Der Name darf nicht auf „.“ enden: Die Speicherkarte würde den Punkt weglassen und einen anderen Namen speichern.</translation>
     </message>
     <message>
+        <source>The name cannot begin with ".": such files are hidden on Linux and do not show in the file views.</source>
+        <translation>Der Name darf nicht mit „.“ beginnen: Solche Dateien sind unter Linux versteckt und erscheinen nicht in den Dateiansichten.</translation>
+    </message>
+    <message>
         <source>The name "%1" cannot be stored as it is: the file would give it back as "%2". Please remove the quotes around it or shorten it.</source>
         <translation>Der Name „%1“ lässt sich so nicht speichern: Die Datei gäbe ihn als „%2“ zurück. Bitte entfernen Sie die Anführungszeichen um den Namen oder kürzen Sie ihn.</translation>
     </message>

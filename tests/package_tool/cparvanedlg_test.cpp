@@ -5,6 +5,7 @@
 #include "clistcombobox.h"
 #include "clistpackageitemctrl.h"
 #include "cnamelistctrl.h"
+#include "cpackagenewdlg.h"
 #include "cpackageopendlg.h"
 #include "csaveasdlg.h"
 #include "namecheck.h"
@@ -319,13 +320,14 @@ TEST_F(CParvaneDlgTest, SaveChecksInTheirOrder)
             "Failed to save. This file is read only.\r\nPlease change the attribute or package "
             "name.",
             {} },
+        // A name typed anew may not hide its file, whatever is there already.
         { ".both",
-            "Failed to save. This file is read only.\r\nPlease change the attribute or "
-            "package name.",
+            "The specified package name is not available.\nPlease change the name.\n"
+                + NameCheck::message(NameCheck::check(u".both")),
             {} },
         { ".hidden",
-            "Failed to save. This file is hidden.\r\nPlease change the attribute or "
-            "package name.",
+            "The specified package name is not available.\nPlease change the name.\n"
+                + NameCheck::message(NameCheck::check(u".hidden")),
             {} },
         { "Other", "Other\nAlready exists.\nDo you want to overwrite it?",
             { Prompter::Answer::No } },
@@ -767,4 +769,75 @@ TEST_F(CParvaneDlgTest, SaveAsOntoAnotherPackageAsksOnce)
     EXPECT_EQ(testfiles::readBytes(folder + "Other.txt"), onePackage("Border", 3));
     EXPECT_EQ(main.currentPackageName(), "Other");
     EXPECT_FALSE(main.package().IsModified());
+}
+
+// A package saved in place under the name its file already has saves again
+// when that name reads back; a file that is read-only or hidden is still refused.
+TEST_F(CParvaneDlgTest, AStoredNameSavesAgainInPlace)
+{
+    const QString folder = started.app.GetPackageFolder() + "3x5/";
+    const QString readOnly
+        = "Failed to save. This file is read only.\r\nPlease change the attribute or package name.";
+    const QString hidden
+        = "Failed to save. This file is hidden.\r\nPlease change the attribute or package name.";
+    const struct Case
+    {
+        QString name;
+        bool readOnlyFile;
+        QString message; // empty: saved
+    } cases[] = {
+        { "x.", false, "" },
+        { "My Card", false, "" },
+        { ".hidden", false, hidden },
+        { ".both", true, readOnly },
+        { "CON", false, "The specified package name is not available.\nPlease change the name." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = folder + c.name + ".txt";
+        ASSERT_TRUE(testfiles::writeBytes(path, onePackage("Border")));
+        if (c.readOnlyFile)
+            QFile::setPermissions(path, QFileDevice::ReadOwner);
+        ScriptedPrompter local;
+        CParvaneDlg probe(started.app, local, started.volumes, dialogs);
+        dialogs.opens.push_back({ path, "3x5", c.name });
+        probe.OnOpen();
+        ASSERT_TRUE(probe.isPackageOpen());
+        probe.package().GetAt(0)->SetQuantity(2);
+        probe.OnSave();
+        EXPECT_EQ(local.texts(), c.message.isEmpty() ? QStringList() : QStringList { c.message });
+        EXPECT_EQ(testfiles::readBytes(path), onePackage("Border", c.message.isEmpty() ? 2 : 1));
+    }
+}
+
+// New and "Save as" refuse a name that would hide its file or lose its last
+// dot on the card, and say why.
+TEST_F(CParvaneDlgTest, DotsAtTheEndsAreRefusedWhereANameIsEntered)
+{
+    for (const QString &name : { QStringLiteral(".x"), QStringLiteral("x.") }) {
+        SCOPED_TRACE(name.toStdString());
+        const QString reason = NameCheck::message(NameCheck::check(name));
+        ASSERT_FALSE(reason.isEmpty());
+
+        ScriptedPrompter local;
+        CPackageNewDlg newDialog(started.app, local);
+        newDialog.initialize();
+        newDialog.paperCombo()->setCurrentIndex(0);
+        QTest::keyClicks(newDialog.nameEdit(), name);
+        ASSERT_EQ(newDialog.nameEdit()->text(), name);
+        newDialog.accept();
+        EXPECT_NE(newDialog.result(), QDialog::Accepted);
+        EXPECT_EQ(local.texts(), QStringList { reason });
+
+        newPackage("Card", "4x6", { item("Border") });
+        const QString path = pathOf("4x6", name);
+        dialogs.saveAs.push_back({ path, name });
+        dialog->OnSaveAs();
+        EXPECT_EQ(prompter.texts().last(),
+            "The specified package name is not available.\nPlease change the name.\n" + reason);
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(dialog->currentPackageName(), "Card");
+        prompter.queueAnswer(Prompter::Answer::No);
+        dialog->OnClose();
+    }
 }

@@ -72,6 +72,7 @@ TEST_P(NameCheckGermanTest, EveryReasonIsTranslatedWithItsDetails)
         { QStringLiteral("a b"), QStringLiteral("U+0020") },
         { QStringLiteral("\u043b"), QStringLiteral("\"\u043b\" (U+043B)") },
         { QStringLiteral("name."), QStringLiteral("\u201e.\u201c") },
+        { QStringLiteral(".name"), QStringLiteral("\u201e.\u201c beginnen") },
         { QStringLiteral("'Summer'"), QStringLiteral("\u201e'Summer'\u201c") },
     };
     for (const auto &c : cases) {
