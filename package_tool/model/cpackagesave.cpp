@@ -1,7 +1,6 @@
 #include "cpackagesave.h"
 
 #include "cdirutil.h"
-#include "cfilenameedit.h"
 #include "cpackagedata.h"
 #include "fileattributes.h"
 #include "namecheck.h"
@@ -35,7 +34,7 @@ std::optional<ParvaneStrings::Id> CPackageSave::refusal(
         return S::NoLayout;
     if (name.isEmpty())
         return S::NoPackageName;
-    if (isReservedName(name) || !CFileNameEdit::IsAcceptableName(name))
+    if (isReservedName(name) || !NameCheck::check(name).isAccepted())
         return S::NameNotAvailable;
     if (QFileInfo::exists(path)) {
         if (FileAttributes::isReadOnly(path))
