@@ -957,13 +957,9 @@ void CMainFrame::onAutoThumbnailClicked(bool checked)
         return;
     document->SetAutoThumbnail(checked);
     FillingGuard guard(*this);
-    QCheckBox *textBox = m_thumbnailBar->addTextBox();
-    if (!checked) {
-        textBox->setChecked(false);
+    if (!checked)
         document->SetThumbnailTextFlag(false);
-    }
-    textBox->setEnabled(checked);
-    m_thumbnailBar->textEdit()->setEnabled(textBox->isChecked());
+    m_thumbnailBar->followAutoThumbnail(checked);
     RefreshThumbnail();
 }
 

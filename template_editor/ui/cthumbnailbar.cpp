@@ -78,6 +78,14 @@ void CThumbnailBar::setBarEnabled(bool enable)
     m_preview->setEnabled(enable);
 }
 
+void CThumbnailBar::followAutoThumbnail(bool checked)
+{
+    if (!checked)
+        m_addText->setChecked(false);
+    m_addText->setEnabled(checked);
+    m_text->setEnabled(m_addText->isChecked());
+}
+
 void CThumbnailBar::showPreview(const CMosellEditorDoc *document)
 {
     const QSize size = m_preview->contentsRect().size();

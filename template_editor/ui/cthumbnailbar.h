@@ -36,6 +36,9 @@ public:
     void showSettings(const CMosellEditorDoc &document);
     // Off: both boxes unchecked. On: each box as far as the one above allows.
     void setBarEnabled(bool enable);
+    // The auto-create box was clicked: without generation there is no text on
+    // the thumbnail, so the text box is unchecked and off.
+    void followAutoThumbnail(bool checked);
     // The thumbnail the template would get, drawn in the preview; grey
     // without a template.
     void showPreview(const CMosellEditorDoc *document);
