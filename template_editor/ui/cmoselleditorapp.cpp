@@ -192,17 +192,19 @@ void CMosellEditorApp::OnFileOpen()
             return;
         }
     }
-    const auto refuse = [this] {
+    // The reason goes into the message's details for the operator to read
+    // out to support; the message itself stays the one operators know.
+    const auto refuse = [this](const QString &details) {
         if (m_prompter)
-            m_prompter->warn(TessmarkStrings::text(TessmarkStrings::InvalidFormat));
+            m_prompter->warn(TessmarkStrings::text(TessmarkStrings::InvalidFormat), details);
     };
-    if (!CMosellFile().Validate(*path)) {
-        refuse();
+    if (const TemplateFault fault = CMosellFile().validation(*path); fault.isFault()) {
+        refuse(fault.text());
         return;
     }
     auto document = std::make_unique<CMosellEditorDoc>(MakeDocumentEnvironment());
     if (!document->OnOpenDocument(*path)) {
-        refuse(); // unreadable, or a paper the printer does not have
+        refuse({}); // unreadable, or a paper the printer does not have
         return;
     }
     m_frame->OpenDocumentWindow(std::move(document));
