@@ -18,10 +18,10 @@ class CSheet;
 //
 // Validate() checks a file before it is opened; Read() fills an empty sheet;
 // Write() stores a sheet with its thumbnail and logo copies. Checking and
-// reading walk the file the same way, so a file that passes the check is
-// always read completely. Every entry point
-// also takes the file's bytes, so damaged and hostile files can be fed in
-// directly; none of them trusts a count or a length found in the file.
+// reading share one walk over the file, so a file that passes the check is
+// always read completely. Every entry point also takes the file's bytes, so
+// damaged and hostile files can be fed in directly; none of them trusts a
+// count or a length found in the file.
 class CMosellFile
 {
 public:

@@ -408,8 +408,9 @@ TEST_P(ValidateTest, NamesTheFirstRuleBroken)
     // Opening reports the same fault and reads nothing of a faulty file.
     CSheet sheet;
     EXPECT_EQ(file.openBytes(c.bytes, "T.ini", sheet, {}).text(), fault.text());
-    if (fault.isFault())
+    if (fault.isFault()) {
         EXPECT_EQ(sheet.totalAreaCount(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValidateTest,
