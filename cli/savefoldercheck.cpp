@@ -107,11 +107,9 @@ bool SaveFolderCheck::readTemplate(const QString &path, const CliWorkspace *work
         return false;
     }
     if (context.printer && !context.printer->FindPaperById(sheet.ribbon())) {
-        findings.add(path, QStringLiteral("ribbon-not-a-paper"),
-            QStringLiteral("[sheet] ribbon %1 is no paper of printer \"%2\"")
-                .arg(sheet.ribbon())
-                .arg(context.printer->GetName()),
-            kTessmark, invalid);
+        const TemplateFault fault
+            = TemplateFault::ribbonNotAPaper(sheet.ribbon(), context.printer->GetName());
+        findings.add(path, fault.code(), fault.text(), kTessmark, invalid);
         return false;
     }
     return true;

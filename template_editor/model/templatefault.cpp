@@ -5,6 +5,12 @@ QString TemplateFault::text() const
     return m_section.isEmpty() ? m_reason : u'[' + m_section + QStringLiteral("] ") + m_reason;
 }
 
+TemplateFault TemplateFault::ribbonNotAPaper(int ribbon, const QString &printerName)
+{
+    return TemplateFault(Rule::RibbonNotAPaper, QStringLiteral("sheet"), QStringLiteral("ribbon"),
+        QStringLiteral("ribbon %1 is no paper of printer \"%2\"").arg(ribbon).arg(printerName));
+}
+
 QString TemplateFault::code(Rule rule)
 {
     switch (rule) {
@@ -42,6 +48,8 @@ QString TemplateFault::code(Rule rule)
         return QStringLiteral("line1-empty");
     case Rule::FileNameEmpty:
         return QStringLiteral("filename-empty");
+    case Rule::RibbonNotAPaper:
+        return QStringLiteral("ribbon-not-a-paper");
     }
     return {};
 }

@@ -26,6 +26,7 @@ public:
         CopyPlaceNoPhoto,
         Line1Empty,
         FileNameEmpty,
+        RibbonNotAPaper,
     };
 
     TemplateFault() = default;
@@ -35,6 +36,10 @@ public:
         , m_key(key)
         , m_reason(reason)
     { }
+
+    // A sound file whose ribbon is no paper of the printer in use: it cannot
+    // be shown without the paper's size.
+    static TemplateFault ribbonNotAPaper(int ribbon, const QString &printerName);
 
     bool isFault() const { return m_rule != Rule::None; }
     Rule rule() const { return m_rule; }

@@ -6,6 +6,7 @@
 #include "cmainframe.h"
 #include "cmosellfile.h"
 #include "cprinterinfo.h"
+#include "csheet.h"
 #include "cutlcommandlineinfo.h"
 #include "messageboxprompter.h"
 #include "printerfolders.h"
@@ -204,7 +205,13 @@ void CMosellEditorApp::OnFileOpen()
     }
     auto document = std::make_unique<CMosellEditorDoc>(MakeDocumentEnvironment());
     if (!document->OnOpenDocument(*path)) {
-        refuse({}); // unreadable, or a paper the printer does not have
+        // Unreadable since the check, or a paper the printer does not have.
+        CSheet sheet;
+        const CPrinterInfo *printer = GetPrinter();
+        const bool noPaper = CMosellFile().Read(*path, sheet, {}) && printer
+            && !printer->FindPaperById(sheet.ribbon());
+        refuse(noPaper ? TemplateFault::ribbonNotAPaper(sheet.ribbon(), printer->GetName()).text()
+                       : CMosellFile::unreadable(*path).text());
         return;
     }
     m_frame->OpenDocumentWindow(std::move(document));

@@ -324,7 +324,8 @@ TEST_F(AppCommandTest, OpenRefusesWhatItCannotShow)
         { "damaged", QByteArray("[sheet]\r\nobject=1\r\n", 19),
             "[sheet] name \"\" differs from the file name \"Passport\"" },
         { "rotation", rotated, "[o0] rot 4 is not 0 to 3" },
-        { "another printer's paper", foreign, {} },
+        { "another printer's paper", foreign,
+            "[sheet] ribbon 5 is no paper of printer \"Varnholt Lumo 40\"" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
