@@ -3,6 +3,8 @@
 #include "cchildframe.h"
 #include "cmainframe.h"
 #include "cmosellfile.h"
+#include "cprinterinfo.h"
+#include "csheet.h"
 #include "messageboxprompter.h"
 #include "standardtemplatedialogs.h"
 #include "suitestyle.h"
@@ -91,17 +93,25 @@ void CMosellEditorApp::OnFileOpen()
             return;
         }
     }
-    const auto refuse = [this] {
+    // The reason goes into the message's details for the operator to read
+    // out to support; the message itself stays the one operators know.
+    const auto refuse = [this](const QString &details) {
         if (prompter())
-            prompter()->warn(TessmarkStrings::text(TessmarkStrings::InvalidFormat));
+            prompter()->warn(TessmarkStrings::text(TessmarkStrings::InvalidFormat), details);
     };
-    if (!CMosellFile().Validate(*path)) {
-        refuse();
+    if (const TemplateFault fault = CMosellFile().validation(*path); fault.isFault()) {
+        refuse(fault.text());
         return;
     }
     auto document = std::make_unique<CMosellEditorDoc>(MakeDocumentEnvironment());
     if (!document->OnOpenDocument(*path)) {
-        refuse(); // unreadable, or a paper the printer does not have
+        // Unreadable since the check, or a paper the printer does not have.
+        CSheet sheet;
+        const CPrinterInfo *printer = GetPrinter();
+        const bool noPaper = CMosellFile().Read(*path, sheet, {}) && printer
+            && !printer->FindPaperById(sheet.ribbon());
+        refuse(noPaper ? TemplateFault::ribbonNotAPaper(sheet.ribbon(), printer->GetName()).text()
+                       : CMosellFile::unreadable(*path).text());
         return;
     }
     m_frame->OpenDocumentWindow(std::move(document));
