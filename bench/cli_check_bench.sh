@@ -1,6 +1,7 @@
 #!/bin/sh
 # Times `kavelo-cli check` over a save folder of 10 000 templates (each with
-# its thumbnail) and 1 000 packages against `find` over the same tree.
+# its thumbnail) and 1 000 packages against reading every file of the same
+# tree with `find ... -exec cat {} +`, side by side in one run.
 #   bench/cli_check_bench.sh <build folder> [templates] [packages]
 set -eu
 build=${1:?build folder, e.g. build-bench}
@@ -37,10 +38,10 @@ find "$tree" >/dev/null
 "$cli" check "$tree" >/dev/null 2>&1 || true
 now() { date +%s.%N; }
 sub() { awk "BEGIN { printf \"%.3f\", $1 - $2 }"; }
-ratio() { awk "BEGIN { printf \"%.1f\", $1 / $2 }"; }
+ratio() { awk "BEGIN { printf \"%.2f\", $1 / $2 }"; }
 best() { printf '%s\n' "$@" | sort -g | head -n 1; }
-f1=$(now); find "$tree" -type f >/dev/null; f2=$(now); find "$tree" -type f >/dev/null; f3=$(now)
-find "$tree" -type f >/dev/null; f4=$(now)
+readAll() { find "$tree" -type f -exec cat {} + >/dev/null; }
+f1=$(now); readAll; f2=$(now); readAll; f3=$(now); readAll; f4=$(now)
 findTime=$(best "$(sub "$f2" "$f1")" "$(sub "$f3" "$f2")" "$(sub "$f4" "$f3")")
 run() { "$cli" check "$@" >/dev/null 2>&1 || true; }
 c1=$(now); run "$tree"; c2=$(now); run "$tree"; c3=$(now); run "$tree"; c4=$(now)
@@ -50,6 +51,6 @@ run --cfg "$config" --prt "$printer" "$tree"; k3=$(now)
 run --cfg "$config" --prt "$printer" "$tree"; k4=$(now)
 configTime=$(best "$(sub "$k2" "$k1")" "$(sub "$k3" "$k2")" "$(sub "$k4" "$k3")")
 echo "tree: $templates templates with thumbnails, $packages packages"
-echo "find -type f:                  ${findTime} s"
-echo "kavelo-cli check:              ${checkTime} s ($(ratio "$checkTime" "$findTime") x find)"
-echo "kavelo-cli check --cfg --prt:  ${configTime} s ($(ratio "$configTime" "$findTime") x find)"
+echo "find -exec cat:                ${findTime} s"
+echo "kavelo-cli check:              ${checkTime} s ($(ratio "$checkTime" "$findTime") x reading)"
+echo "kavelo-cli check --cfg --prt:  ${configTime} s ($(ratio "$configTime" "$findTime") x reading)"

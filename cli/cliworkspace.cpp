@@ -18,7 +18,7 @@ bool CliWorkspace::load(const QString &configPath, const QString &printerName,
         return false;
     }
     CollectingPrompter prompter;
-    m_loaded = m_tessmark.InitInstance(
+    m_loaded = m_tessmark.load(
         CUtlCommandLineInfo::toolArguments(printerName, saveFolder, configPath), prompter);
     m_printerName = printerName;
     if (!m_loaded) {

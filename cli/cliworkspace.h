@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cmoselleditorapp.h"
 #include "cpackageconfiginfo.h"
 #include "templatecatalogue.h"
+#include "tessmarkworkspace.h"
 
 #include <QString>
 
@@ -21,8 +21,8 @@ public:
         QString &error);
     bool isLoaded() const { return m_loaded; }
 
-    CMosellEditorApp &tessmark() { return m_tessmark; }
-    const CMosellEditorApp &tessmark() const { return m_tessmark; }
+    TessmarkWorkspace &tessmark() { return m_tessmark; }
+    const TessmarkWorkspace &tessmark() const { return m_tessmark; }
     const CPackageConfigInfo &packageConfig() const { return m_packageConfig; }
     const CPrinterInfo *printer() const { return m_tessmark.GetPrinter(); }
     QString printerName() const { return m_printerName; }
@@ -40,7 +40,7 @@ public:
     QString pixelSizeFolder(const CPaperInfo &paper, int paperIndex) const;
 
 private:
-    CMosellEditorApp m_tessmark;
+    TessmarkWorkspace m_tessmark;
     CPackageConfigInfo m_packageConfig;
     QString m_printerName;
     bool m_loaded = false;

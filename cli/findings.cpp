@@ -5,10 +5,10 @@
 
 #include <QJsonArray>
 
-void Findings::add(
-    const QString &path, const QString &problem, const QString &program, const QString &message)
+void Findings::add(const QString &path, const QString &code, const QString &problem,
+    const QString &program, const QString &message)
 {
-    m_findings.append({ path, CollectingPrompter::oneLine(problem), program,
+    m_findings.append({ path, code, CollectingPrompter::oneLine(problem), program,
         CollectingPrompter::oneLine(message) });
 }
 
@@ -31,6 +31,7 @@ QJsonObject Findings::toJson() const
     QJsonArray problems;
     for (const Finding &finding : m_findings) {
         QJsonObject entry { { QStringLiteral("path"), finding.path },
+            { QStringLiteral("code"), finding.code },
             { QStringLiteral("problem"), finding.problem } };
         if (!finding.message.isEmpty()) {
             entry.insert(QStringLiteral("program"), finding.program);

@@ -1,6 +1,6 @@
 #include "kavelocli.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -21,6 +21,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotes);
-    QApplication app(argc, argv);
-    return KaveloCli().run(QApplication::arguments());
+    QGuiApplication app(argc, argv);
+    return KaveloCli().run(QGuiApplication::arguments());
 }

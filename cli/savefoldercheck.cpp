@@ -9,7 +9,6 @@
 #include "csheet.h"
 #include "parvanestrings.h"
 #include "printerfolders.h"
-#include "profilefile.h"
 #include "templatecatalogue.h"
 #include "tessmarkstrings.h"
 
@@ -89,27 +88,13 @@ bool SaveFolderCheck::readTemplate(const QString &path, const CliWorkspace *work
     CSheet &sheet, Findings &findings, bool *unreadable)
 {
     const QString invalid = tessmarkText(TessmarkStrings::InvalidFormat);
+    const CMosellFile file;
     QByteArray bytes;
     if (!readAll(path, bytes, CMosellFile::kMaxFileSize)) {
         if (unreadable)
             *unreadable = true;
-        findings.add(path, QStringLiteral("cannot be read"), kTessmark, invalid);
-        return false;
-    }
-    const CMosellFile file;
-    if (!file.validateBytes(bytes, QFileInfo(path).fileName())) {
-        // The one refusal worth naming on its own; the template file's "object" count.
-        const int areas = bytes.size() > CMosellFile::kMaxFileSize
-            ? 0
-            : ProfileFile::fromBytes(bytes).readInt(u"sheet", u"object", 0);
-        if (areas > CSheet::kMaxAreaCount)
-            findings.add(path,
-                QStringLiteral("%1 areas, more than the %2 a sheet holds")
-                    .arg(areas)
-                    .arg(CSheet::kMaxAreaCount),
-                kTessmark, invalid);
-        else
-            findings.add(path, QStringLiteral("not a valid template"), kTessmark, invalid);
+        const TemplateFault fault = CMosellFile::unreadable(path);
+        findings.add(path, fault.code(), fault.text(), kTessmark, invalid);
         return false;
     }
     CMosellFile::ReadContext context;
@@ -117,16 +102,14 @@ bool SaveFolderCheck::readTemplate(const QString &path, const CliWorkspace *work
         context.printer = workspace->printer();
         context.idPhotoConfig = &workspace->tessmark().GetIdPhotoConfig();
     }
-    if (!file.readBytes(bytes, path, sheet, context)) {
-        findings.add(path, QStringLiteral("an area cannot be read"), kTessmark, invalid);
+    if (const TemplateFault fault = file.openBytes(bytes, path, sheet, context); fault.isFault()) {
+        findings.add(path, fault.code(), fault.text(), kTessmark, invalid);
         return false;
     }
     if (context.printer && !context.printer->FindPaperById(sheet.ribbon())) {
-        findings.add(path,
-            QStringLiteral("ribbon %1 is no paper of printer \"%2\"")
-                .arg(sheet.ribbon())
-                .arg(context.printer->GetName()),
-            kTessmark, invalid);
+        const TemplateFault fault
+            = TemplateFault::ribbonNotAPaper(sheet.ribbon(), context.printer->GetName());
+        findings.add(path, fault.code(), fault.text(), kTessmark, invalid);
         return false;
     }
     return true;
@@ -159,32 +142,43 @@ void SaveFolderCheck::checkTemplate(const QString &path)
             const QString pixelFolder = m_workspace->pixelSizeFolder(*paper, index);
             const QString placed = parts.at(parts.size() - 4) + u'/' + parts.at(parts.size() - 2);
             if (placed != paperFolder + u'/' + pixelFolder)
-                m_findings.add(path,
+                m_findings.add(path, QStringLiteral("wrong-folder"),
                     QStringLiteral("lies in \"%1\" but its paper %2 belongs in \"%3\"; Parvane "
                                    "does not offer it")
                         .arg(placed, paper->GetSize(), paperFolder + u'/' + pixelFolder));
         }
     }
     if (sheet.areaCount(CObjectArea::kTypeImage) == 0)
-        m_findings.add(path, QStringLiteral("no photo area"), kTessmark,
+        m_findings.add(path, QStringLiteral("no-photo"), QStringLiteral("no photo area"), kTessmark,
             tessmarkText(TessmarkStrings::SaveNoPhotoArea));
-    const int overlap = sheet.findOverlap();
+    int other = -1;
+    const int overlap = sheet.findOverlap(&other);
     if (overlap >= 0) {
-        const CObjectArea *photo = sheet.area(CObjectArea::kTypeImage, overlap);
-        m_findings.add(path,
-            QStringLiteral("photo \"%1\" overlaps another photo").arg(photo->GetCaption()),
-            kTessmark, tessmarkText(TessmarkStrings::SaveAreasOverlap));
+        const auto described = [&sheet](int index) {
+            const CObjectArea *photo = sheet.area(CObjectArea::kTypeImage, index);
+            const CRect r = photo->GetPaperRect();
+            return QStringLiteral("photo \"%1\" at %2,%3,%4,%5")
+                .arg(photo->GetCaption())
+                .arg(r.left)
+                .arg(r.top)
+                .arg(qint64(r.right) - r.left)
+                .arg(qint64(r.bottom) - r.top);
+        };
+        m_findings.add(path, QStringLiteral("photos-overlap"),
+            QStringLiteral("%1 overlaps %2").arg(described(overlap), described(other)), kTessmark,
+            tessmarkText(TessmarkStrings::SaveAreasOverlap));
     }
     for (const QString &logo : sheet.logoFiles()) {
         if (!QFileInfo::exists(logo))
-            m_findings.add(path, QStringLiteral("logo file \"%1\" is missing").arg(logo), kTessmark,
+            m_findings.add(path, QStringLiteral("logo-missing"),
+                QStringLiteral("logo file \"%1\" is missing").arg(logo), kTessmark,
                 tessmarkText(TessmarkStrings::SaveLogoMissing) + logo);
     }
     const QString thumbnail = CMosellFile::thumbnailPath(path);
     const CDib *dib = sheet.thumbnail();
     if (!dib || QFileInfo(thumbnail).size() != CDib::kThumbnailFileSize
         || dib->width() != CDib::kThumbnailWidth || dib->height() != CDib::kThumbnailHeight)
-        m_findings.add(path,
+        m_findings.add(path, QStringLiteral("thumbnail-invalid"),
             QStringLiteral("thumbnail \"%1\" is missing or not the %2 x %3 bitmap of %4 bytes; "
                            "Tessmark writes a new one on the next save")
                 .arg(QFileInfo(thumbnail).fileName())
@@ -218,18 +212,19 @@ void SaveFolderCheck::checkPackage(const QString &path)
     ++m_packages;
     if (!QFileInfo(path).isReadable()) {
         ++m_unreadable;
-        m_findings.add(path, QStringLiteral("cannot be read"), kParvane,
-            parvaneText(ParvaneStrings::OpenFailed));
+        m_findings.add(path, QStringLiteral("unreadable"), QStringLiteral("cannot be read"),
+            kParvane, parvaneText(ParvaneStrings::OpenFailed));
         return;
     }
     CPackageData package;
     if (!package.Read(path)) {
-        m_findings.add(path, QStringLiteral("holds no readable item"), kParvane,
+        m_findings.add(path, QStringLiteral("package-empty"),
+            QStringLiteral("holds no readable item"), kParvane,
             parvaneText(ParvaneStrings::OpenFailed));
         return;
     }
     if (package.unreadSectionCount() > 0)
-        m_findings.add(path,
+        m_findings.add(path, QStringLiteral("sections-not-read"),
             QStringLiteral("%1 section(s) not read: beyond print%2, after a gap or of an unknown "
                            "name or location")
                 .arg(package.unreadSectionCount())
@@ -249,7 +244,7 @@ void SaveFolderCheck::checkPackage(const QString &path)
     const TemplateCatalogue catalogue = m_workspace->catalogue(idPhotoFolder);
     const CPaperInfo *paper = catalogue.resolvePaper(paperFolder);
     if (!paper) {
-        m_findings.add(path,
+        m_findings.add(path, QStringLiteral("paper-folder-unknown"),
             QStringLiteral("folder \"%1\" is no paper of printer \"%2\"")
                 .arg(paperFolder, m_workspace->printerName()));
         return;
@@ -260,13 +255,13 @@ void SaveFolderCheck::checkPackage(const QString &path)
         const QString name = item->GetTemplateName();
         if (item->GetLocation() == CPackageItem::PreInstalled) {
             if (!preInstalled.contains(name))
-                m_findings.add(path,
+                m_findings.add(path, QStringLiteral("template-not-listed"),
                     QStringLiteral("item %1: pre-installed template \"%2\" is not listed for "
                                    "paper %3 of printer \"%4\"")
                         .arg(i + 1)
                         .arg(name, paper->GetSize(), m_workspace->printerName()));
         } else if (!customTemplates(idPhotoFolder, paperFolder).contains(name)) {
-            m_findings.add(path,
+            m_findings.add(path, QStringLiteral("custom-template-missing"),
                 QStringLiteral("item %1: custom template \"%2\" is missing (no folder or no file "
                                "below \"%3\")")
                     .arg(i + 1)

@@ -88,7 +88,11 @@ QString CUserConfigInfo::GetLanguage() const
 
 void CUserConfigInfo::SetUserConfigPath(const QString &path)
 {
-    m_userConfigPath = path;
+    // Every program reads the stored path from its own current folder, so a
+    // relative one is made absolute against the folder it was given in.
+    m_userConfigPath = path.isEmpty() || QDir::isAbsolutePath(path)
+        ? path
+        : QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
 QString CUserConfigInfo::GetUserConfigPath() const

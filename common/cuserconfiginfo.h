@@ -20,6 +20,7 @@ public:
     virtual bool Save();
     virtual void SetLanguage(const QString &code);
     virtual QString GetLanguage() const;
+    // A relative path is taken against the current folder and kept absolute.
     virtual void SetUserConfigPath(const QString &path);
     virtual QString GetUserConfigPath() const;
     // False, and value untouched, when the key is absent or holds exactly kNoValue.

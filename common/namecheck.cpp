@@ -33,6 +33,9 @@ const char *const kTexts[] = {
         "The name cannot end with \".\": the memory card would drop it and store another "
         "name."),
     QT_TRANSLATE_NOOP("NameCheck",
+        "The name cannot begin with \".\": such files are hidden on Linux and do not show "
+        "in the file views."),
+    QT_TRANSLATE_NOOP("NameCheck",
         "The name \"%1\" is the name of a device on the memory card, which no file can "
         "bear. Please choose another name."),
     QT_TRANSLATE_NOOP("NameCheck", "The name is longer than %1 characters."),
@@ -107,6 +110,8 @@ NameCheck::Result NameCheck::check(QStringView name)
     // Covers ".", ".." and any dots-only name as well.
     if (name.endsWith(u'.'))
         return refused(Fault::TrailingDot);
+    if (name.startsWith(u'.'))
+        return refused(Fault::LeadingDot);
     if (isDeviceName(name)) {
         Result result = refused(Fault::DeviceName);
         result.name = name.toString();

@@ -18,6 +18,8 @@ public:
         OutsideCodePage,
         // A FAT card silently drops a trailing ".", which gives another name.
         TrailingDot,
+        // A leading "." hides the file on Linux: it vanishes from the file views.
+        LeadingDot,
         // A device name of the card's file system (CON, PRN, AUX, NUL, COM0-9,
         // LPT0-9, CLOCK$), alone or before an extension: no file can bear it.
         DeviceName,
@@ -41,8 +43,8 @@ public:
     static constexpr int kMaxLength = 32;
 
     // The full check for a new name, typed or pasted: every character one the
-    // name field lets through, no trailing ".", no device name, kept exactly
-    // by the files and at most kMaxLength characters.
+    // name field lets through, no leading or trailing ".", no device name, kept
+    // exactly by the files and at most kMaxLength characters.
     static Result check(QStringView name);
     // The check for a name already on the card, written again in place: it
     // only has to be kept exactly by the files (as a value and as a section name).

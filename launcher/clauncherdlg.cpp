@@ -204,8 +204,6 @@ void CLauncherDlg::RefreshToolList(bool enabled)
         const QString path = app ? resolvedToolPath(app->GetPath()) : QString();
         auto *item = new QListWidgetItem(toolIcon(path), name, m_toolList);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        if (app && !app->GetDescription().isEmpty())
-            item->setToolTip(app->GetDescription());
     }
     m_toolList->setEnabled(true);
 }

@@ -8,15 +8,26 @@
 
 #include <QFileInfo>
 
+namespace {
+
+NameCheck::Result checkName(const QString &name, CPackageSave::NameOrigin origin)
+{
+    return origin == CPackageSave::NameOrigin::Stored ? NameCheck::checkStored(name)
+                                                      : NameCheck::check(name);
+}
+
+} // namespace
+
 std::optional<ParvaneStrings::Id> CPackageSave::refusal(
-    const CPackageData &package, const QString &name, const QString &path)
+    const CPackageData &package, const QString &name, const QString &path, NameOrigin origin)
 {
     using S = ParvaneStrings;
     if (package.GetCount() == 0)
         return S::NoLayout;
     if (name.isEmpty())
         return S::NoPackageName;
-    if (!NameCheck::check(name).isAccepted())
+    // No file on the card can bear a device name, however the name came.
+    if (NameCheck::isDeviceName(name) || !checkName(name, origin).isAccepted())
         return S::NameNotAvailable;
     if (QFileInfo::exists(path)) {
         if (FileAttributes::isReadOnly(path))
@@ -27,11 +38,12 @@ std::optional<ParvaneStrings::Id> CPackageSave::refusal(
     return std::nullopt;
 }
 
-QString CPackageSave::refusalText(ParvaneStrings::Id refusal, const QString &name)
+QString CPackageSave::refusalText(
+    ParvaneStrings::Id refusal, const QString &name, NameOrigin origin)
 {
     QString text = ParvaneStrings::text(refusal);
     if (refusal == ParvaneStrings::NameNotAvailable) {
-        if (const QString reason = NameCheck::message(NameCheck::check(name)); !reason.isEmpty())
+        if (const QString reason = NameCheck::message(checkName(name, origin)); !reason.isEmpty())
             text += u'\n' + reason;
     }
     return text;

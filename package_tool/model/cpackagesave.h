@@ -19,13 +19,19 @@ public:
     // Free bytes the package folder's drive must have before a package is written.
     static constexpr quint64 kMinFreeBytes = 71680;
 
+    // Where the name comes from. Entered: typed or chosen anew, so it passes the
+    // full name check. Stored: the name of the package's own file, saved in
+    // place, which only has to read back as it is and be no device name.
+    enum class NameOrigin { Entered, Stored };
+
     // Why the package cannot be saved under name at path, or nothing: no
     // item, no name, a name the name check refuses, a read-only or hidden file.
-    static std::optional<ParvaneStrings::Id> refusal(
-        const CPackageData &package, const QString &name, const QString &path);
+    static std::optional<ParvaneStrings::Id> refusal(const CPackageData &package,
+        const QString &name, const QString &path, NameOrigin origin = NameOrigin::Entered);
     // The text the operator reads for a refusal: for a name the name check
     // refuses, its reason follows the numbered message.
-    static QString refusalText(ParvaneStrings::Id refusal, const QString &name);
+    static QString refusalText(
+        ParvaneStrings::Id refusal, const QString &name, NameOrigin origin = NameOrigin::Entered);
     // Creates the folders between saveFolder and path, checks the package
     // folder's drive and free space, then writes the file whole. The
     // operator hears every refusal or failure; true when the file was written.

@@ -52,7 +52,7 @@ bool CPackageNewDlg::OnInitDialog()
         m_paperCombo->addItem(printer->GetPaper(i)->GetDescription(
             ParvaneStrings::text(ParvaneStrings::PaperEntry), printer->GetDpi()));
     m_paperCombo->setCurrentIndex(-1);
-    m_nameEdit->setMaxLength(NameCheck::kMaxLength);
+    m_nameEdit->setTypingLimit(NameCheck::kMaxLength);
     m_okButton->setEnabled(false);
     m_nameEdit->setEnabled(false);
     return true;
@@ -65,6 +65,13 @@ void CPackageNewDlg::accept()
     const QString name = m_nameEdit->text();
     if (!paper || name.isEmpty())
         return;
+    // Dots and pasted text pass the key filter: the whole name gets the check of every new name.
+    if (const NameCheck::Result check = NameCheck::check(name); !check.isAccepted()) {
+        m_prompter.warn(NameCheck::message(check));
+        m_nameEdit->setFocus();
+        m_nameEdit->selectAll();
+        return;
+    }
     const QString path = CPackageData::FilePath(
         m_app.GetPackageFolder(), CParvaneApp::paperFolderName(paper->GetSize()), name);
     if (QFileInfo::exists(path)

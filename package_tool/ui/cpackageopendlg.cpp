@@ -1,6 +1,6 @@
 #include "cpackageopendlg.h"
 
-#include "cpackagedata.h"
+#include "cnamelistctrl.h"
 #include "cparvaneapp.h"
 #include "cprinterinfo.h"
 #include "parvanestrings.h"
@@ -9,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,12 +16,11 @@ CPackageOpenDlg::CPackageOpenDlg(const CParvaneApp &app, QWidget *parent)
     : CAppBaseDialog(parent)
     , m_app(app)
     , m_paperCombo(new QComboBox(this))
-    , m_list(new QListWidget(this))
+    , m_list(new CNameListCtrl(ParvaneStrings::text(ParvaneStrings::PackageNameColumn), this))
 {
     setWindowTitle(ParvaneStrings::text(ParvaneStrings::OpenTitle));
     m_paperCombo->setObjectName(QStringLiteral("1032"));
     m_list->setObjectName(QStringLiteral("1001"));
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     auto *group = new QGroupBox(ParvaneStrings::text(ParvaneStrings::PaperSizeGroup), this);
     (new QVBoxLayout(group))->addWidget(m_paperCombo);
     auto *buttons = new QDialogButtonBox(this);
@@ -37,9 +35,9 @@ CPackageOpenDlg::CPackageOpenDlg(const CParvaneApp &app, QWidget *parent)
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
 
-    connect(m_list, &QListWidget::itemSelectionChanged, this,
-        [this] { m_okButton->setEnabled(!m_list->selectedItems().isEmpty()); });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &CPackageOpenDlg::accept);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this,
+        [this] { m_okButton->setEnabled(m_list->hasSelection()); });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CPackageOpenDlg::accept);
 }
 
 bool CPackageOpenDlg::OnInitDialog()
@@ -69,23 +67,18 @@ void CPackageOpenDlg::fillList()
     QDir folder(m_app.GetPackageFolder() + selectedPaperFolder());
     const QFileInfoList files = folder.entryInfoList(
         { QStringLiteral("*.txt") }, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    // Each row opens the very file it names: on a case-sensitive folder "abc.txt"
+    // and "ABC.txt" are two packages.
     for (const QFileInfo &file : files)
-        m_list->addItem(file.completeBaseName());
+        m_list->addName(file.completeBaseName(), file.filePath());
 }
 
 void CPackageOpenDlg::accept()
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    if (!item || !item->isSelected())
+    if (!m_list->hasSelection())
         return;
-    m_packageName = item->text();
+    m_packageName = m_list->selectedName();
     m_paperFolder = selectedPaperFolder();
-    // The file as listed, whatever the capitalisation of its extension.
-    QDir folder(m_app.GetPackageFolder() + m_paperFolder);
-    const QFileInfoList files = folder.entryInfoList(
-        { CPackageData::FileName(m_packageName) }, QDir::Files | QDir::Hidden);
-    m_path = files.isEmpty()
-        ? CPackageData::FilePath(m_app.GetPackageFolder(), m_paperFolder, m_packageName)
-        : files.first().filePath();
+    m_path = m_list->selectedValue();
     QDialog::accept();
 }

@@ -2,9 +2,9 @@
 
 #include "cappbasedialog.h"
 
+class CNameListCtrl;
 class CParvaneApp;
 class QComboBox;
-class QListWidget;
 class QPushButton;
 
 // "Open package": a paper, then one of the package files of its folder.
@@ -19,7 +19,7 @@ public:
     QString GetPackageName() const { return m_packageName; }
 
     QComboBox *paperCombo() const { return m_paperCombo; }
-    QListWidget *packageList() const { return m_list; }
+    CNameListCtrl *packageList() const { return m_list; }
     QPushButton *okButton() const { return m_okButton; }
 
     void accept() override;
@@ -36,6 +36,6 @@ private:
     QString m_paperFolder;
     QString m_packageName;
     QComboBox *m_paperCombo;
-    QListWidget *m_list;
+    CNameListCtrl *m_list;
     QPushButton *m_okButton;
 };

@@ -1,5 +1,6 @@
 #include "cpackgeitemeditdlg.h"
 
+#include "cnamelistctrl.h"
 #include "cparvaneapp.h"
 #include "leadingnumber.h"
 #include "parvanestrings.h"
@@ -10,14 +11,14 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 CPackgeItemEditDlg::CPackgeItemEditDlg(const CParvaneApp &app, QWidget *parent)
     : CAppBaseDialog(parent)
     , m_app(app)
-    , m_templateList(new QListWidget(this))
+    , m_templateList(
+          new CNameListCtrl(ParvaneStrings::text(ParvaneStrings::TemplateNameColumn), this))
     , m_typeCombo(new QComboBox(this))
     , m_quantityCombo(new QComboBox(this))
     , m_logoCheck(new QCheckBox(ParvaneStrings::text(ParvaneStrings::PrintCheck), this))
@@ -26,7 +27,6 @@ CPackgeItemEditDlg::CPackgeItemEditDlg(const CParvaneApp &app, QWidget *parent)
     m_typeCombo->setObjectName(QStringLiteral("1000"));
     m_quantityCombo->setObjectName(QStringLiteral("1001"));
     m_logoCheck->setObjectName(QStringLiteral("1010"));
-    m_templateList->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *typeGroup = new QGroupBox(ParvaneStrings::text(ParvaneStrings::TemplateTypeGroup), this);
     (new QVBoxLayout(typeGroup))->addWidget(m_typeCombo);
@@ -57,9 +57,9 @@ CPackgeItemEditDlg::CPackgeItemEditDlg(const CParvaneApp &app, QWidget *parent)
     grid->setColumnStretch(1, 1);
     resize(520, 320);
 
-    connect(m_templateList, &QListWidget::itemSelectionChanged, this,
-        [this] { m_okButton->setEnabled(!m_templateList->selectedItems().isEmpty()); });
-    connect(m_templateList, &QListWidget::itemDoubleClicked, this, &CPackgeItemEditDlg::accept);
+    connect(m_templateList, &QTreeWidget::itemSelectionChanged, this,
+        [this] { m_okButton->setEnabled(m_templateList->hasSelection()); });
+    connect(m_templateList, &QTreeWidget::itemDoubleClicked, this, &CPackgeItemEditDlg::accept);
 }
 
 bool CPackgeItemEditDlg::OnInitDialog()
@@ -93,7 +93,7 @@ bool CPackgeItemEditDlg::OnInitDialog()
         const QString shown = m_item.ToDisplayName();
         m_okButton->setEnabled(false);
         for (int row = 0; row < m_templateList->count(); ++row) {
-            if (m_templateList->item(row)->text().compare(shown, Qt::CaseInsensitive) == 0) {
+            if (m_templateList->name(row).compare(shown, Qt::CaseInsensitive) == 0) {
                 m_templateList->setCurrentRow(row);
                 m_templateList->setFocus();
                 break;
@@ -114,32 +114,30 @@ void CPackgeItemEditDlg::fillTemplateList()
     m_templateList->clear();
     const TemplateCatalogue catalogue = m_app.catalogue();
     if (isPreInstalledType()) {
-        m_templateList->setSortingEnabled(false);
         for (const QString &name : catalogue.preInstalledTemplates(m_paperName))
-            m_templateList->addItem(CPackageItem::ToDisplayName(name, CPackageItem::PreInstalled));
+            m_templateList->addName(CPackageItem::ToDisplayName(name, CPackageItem::PreInstalled));
     } else {
         // The catalogue returns the custom list sorted already.
-        m_templateList->setSortingEnabled(false);
-        m_templateList->addItems(catalogue.customTemplates(m_paperName));
+        for (const QString &name : catalogue.customTemplates(m_paperName))
+            m_templateList->addName(name);
     }
 }
 
 void CPackgeItemEditDlg::onTypeChanged()
 {
     fillTemplateList();
-    m_okButton->setEnabled(!m_templateList->selectedItems().isEmpty());
+    m_okButton->setEnabled(m_templateList->hasSelection());
 }
 
 void CPackgeItemEditDlg::accept()
 {
-    const QListWidgetItem *selected = m_templateList->currentItem();
-    if (!selected || !selected->isSelected())
+    if (!m_templateList->hasSelection())
         return;
     const int location = isPreInstalledType() ? CPackageItem::PreInstalled : CPackageItem::Custom;
     m_item.SetLocation(location);
     m_item.SetQuantity(
         m_quantityCombo->currentIndex() >= 0 ? leadingNumber(m_quantityCombo->currentText()) : 0);
-    m_item.SetTemplateName(CPackageItem::FromDisplayName(selected->text(), location));
+    m_item.SetTemplateName(CPackageItem::FromDisplayName(m_templateList->selectedName(), location));
     m_item.SetLogo(m_logoCheck->isChecked() ? 1 : 0);
     QDialog::accept();
 }

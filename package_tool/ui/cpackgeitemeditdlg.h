@@ -3,11 +3,11 @@
 #include "cappbasedialog.h"
 #include "cpackageitem.h"
 
+class CNameListCtrl;
 class CParvaneApp;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QListWidget;
 class QPushButton;
 
 // The item dialog: template type, template, print quantity and logo of a new
@@ -26,7 +26,7 @@ public:
     QComboBox *typeCombo() const { return m_typeCombo; }
     QComboBox *quantityCombo() const { return m_quantityCombo; }
     QCheckBox *logoCheck() const { return m_logoCheck; }
-    QListWidget *templateList() const { return m_templateList; }
+    CNameListCtrl *templateList() const { return m_templateList; }
     QPushButton *okButton() const { return m_okButton; }
 
     void accept() override;
@@ -43,7 +43,7 @@ private:
     bool m_add = true;
     QString m_paperName;
     CPackageItem m_item; // never owned: its setters mark nothing
-    QListWidget *m_templateList;
+    CNameListCtrl *m_templateList;
     QComboBox *m_typeCombo;
     QComboBox *m_quantityCombo;
     QPushButton *m_okButton;

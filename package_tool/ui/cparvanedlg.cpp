@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +29,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +53,17 @@ QPushButton *iconButton(const QIcon &icon, const QString &text, const QString &i
     const int size = parent->style()->pixelMetric(QStyle::PM_SmallIconSize);
     button->setIconSize(QSize(size, size));
     return button;
+}
+
+// Whether both paths name one existing file. On the printer's FAT card "card.txt"
+// and "CARD.txt" do; on a case-sensitive folder they are two packages.
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    return !a.isEmpty() && !b.isEmpty() && stat(QFile::encodeName(a).constData(), &first) == 0
+        && stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -89,7 +103,7 @@ void CParvaneDlg::buildControls()
 
     m_nameEdit = new CFileNameEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("1008"));
-    m_nameEdit->setMaxLength(NameCheck::kMaxLength);
+    m_nameEdit->setTypingLimit(NameCheck::kMaxLength);
     m_paperLabel = new QLabel(this);
     m_paperLabel->setObjectName(QStringLiteral("1009"));
     m_list = new CListPackageItemCtrl(m_app.GetApplicationMode(), this);
@@ -260,6 +274,9 @@ void CParvaneDlg::reload()
 
 QString CParvaneDlg::packagePath() const
 {
+    // On a case-sensitive folder "Card.TXT" is not "Card.txt": the file keeps its own name.
+    if (!m_currentPath.isEmpty() && m_nameEdit->text() == m_currentName)
+        return m_currentPath;
     return CPackageData::FilePath(m_app.GetPackageFolder(),
         CParvaneApp::paperFolderName(m_paperLabel->text()), m_nameEdit->text());
 }
@@ -281,8 +298,9 @@ CParvaneDlg::CloseAnswer CParvaneDlg::askSaveAndClose()
         }
     }
     m_package.RemoveAll();
-    m_nameEdit->clear();
+    m_nameEdit->setName(QString());
     m_currentName.clear();
+    m_currentPath.clear();
     m_paperLabel->clear();
     reload();
     m_packageOpen = false;
@@ -291,12 +309,14 @@ CParvaneDlg::CloseAnswer CParvaneDlg::askSaveAndClose()
     return CloseAnswer::Closed;
 }
 
-void CParvaneDlg::openPackage(const QString &name, const QString &paper)
+void CParvaneDlg::openPackage(const QString &name, const QString &paper, const QString &path)
 {
     m_packageOpen = true;
     m_currentName = name;
-    m_nameEdit->setText(name);
+    m_currentPath.clear();
+    m_nameEdit->setName(name);
     m_paperLabel->setText(paper);
+    m_currentPath = path.isEmpty() ? packagePath() : path;
     reload();
 }
 
@@ -320,7 +340,7 @@ void CParvaneDlg::OnOpen()
         return;
     if (!m_package.Read(chosen->path))
         return;
-    openPackage(chosen->packageName, chosen->paperFolder);
+    openPackage(chosen->packageName, chosen->paperFolder, chosen->path);
     m_list->setFocus();
     selectRow(0);
     // Saving writes only what was read; the operator must know what would be lost.
@@ -334,8 +354,11 @@ void CParvaneDlg::OnSave()
     if (!m_showsPackageMenu || !m_saveAction->isEnabled())
         return;
     const QString name = m_nameEdit->text();
-    if (SavePackage(packagePath(), name))
+    const QString path = packagePath();
+    if (SavePackage(path, name)) {
         m_currentName = name;
+        m_currentPath = path;
+    }
 }
 
 void CParvaneDlg::OnSaveAs()
@@ -343,10 +366,11 @@ void CParvaneDlg::OnSaveAs()
     if (!m_showsPackageMenu || !m_saveAsAction->isEnabled())
         return;
     const auto target = m_dialogs.runSaveAs(this, packagePath());
-    if (!target || !SavePackage(target->path, target->packageName))
+    if (!target || !SavePackage(target->path, target->packageName, false))
         return;
     m_currentName = target->packageName;
-    m_nameEdit->setText(target->packageName);
+    m_nameEdit->setName(target->packageName);
+    m_currentPath = target->path;
 }
 
 void CParvaneDlg::OnClose()
@@ -380,14 +404,19 @@ void CParvaneDlg::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool CParvaneDlg::SavePackage(const QString &path, const QString &nameToCheck)
+bool CParvaneDlg::SavePackage(const QString &path, const QString &nameToCheck, bool askOverwrite)
 {
     using S = ParvaneStrings;
-    if (const auto refused = CPackageSave::refusal(m_package, nameToCheck, path)) {
-        m_prompter.warn(CPackageSave::refusalText(*refused, nameToCheck));
+    // Saved in place under the name its file has, a package only needs that name
+    // to read back; a name typed anew gets the full check.
+    const auto origin = nameToCheck == m_currentName && path == m_currentPath
+        ? CPackageSave::NameOrigin::Stored
+        : CPackageSave::NameOrigin::Entered;
+    if (const auto refused = CPackageSave::refusal(m_package, nameToCheck, path, origin)) {
+        m_prompter.warn(CPackageSave::refusalText(*refused, nameToCheck, origin));
         return false;
     }
-    if (QFileInfo::exists(path) && nameToCheck.compare(m_currentName, Qt::CaseInsensitive) != 0
+    if (askOverwrite && QFileInfo::exists(path) && !sameFile(path, m_currentPath)
         && m_prompter.askYesNo(
                nameToCheck + u'\n' + S::text(S::AlreadyExists), Prompter::Icon::Warning)
             != Prompter::Answer::Yes)

@@ -44,9 +44,11 @@ public:
     void OnDown();
 
     // The checks and the write, in their order; false after telling the operator why.
-    // nameToCheck is the name the package is saved under.
-    bool SavePackage(const QString &path, const QString &nameToCheck);
-    // package folder + paper folder + "/" + name field + ".txt"
+    // nameToCheck is the name the package is saved under. askOverwrite false: the
+    // operator already agreed to replace the file at path (the "Save as" dialog asks).
+    bool SavePackage(const QString &path, const QString &nameToCheck, bool askOverwrite = true);
+    // The file the package was created, opened or last saved as, while the name
+    // field keeps that name; else package folder + paper folder + "/" + name field + ".txt".
     QString packagePath() const;
 
     const CPackageData &package() const { return m_package; }
@@ -82,7 +84,8 @@ private:
     void selectRow(int row);
     int selectedRow() const;
     void onCellEdited(int row, int column);
-    void openPackage(const QString &name, const QString &paper);
+    // path: the file opened; empty for a new package.
+    void openPackage(const QString &name, const QString &paper, const QString &path = {});
 
     const CParvaneApp &m_app;
     Prompter &m_prompter;
@@ -90,6 +93,7 @@ private:
     PackageDialogs &m_dialogs;
     CPackageData m_package;
     QString m_currentName;
+    QString m_currentPath; // the current package's file, under its own name
     bool m_packageOpen = false;
     bool m_showsPackageMenu = false;
 

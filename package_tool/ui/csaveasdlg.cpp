@@ -20,12 +20,15 @@ void CSaveAsDlg::SetTarget(const QString &path)
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
+    m_target = path;
     m_folder = info.path();
-    nameEdit()->setText(info.completeBaseName());
+    nameEdit()->setName(info.completeBaseName());
 }
 
 QString CSaveAsDlg::GetPath() const
 {
+    if (!m_target.isEmpty() && GetName() == QFileInfo(m_target).completeBaseName())
+        return m_target;
     return m_folder + u'/' + CPackageData::FileName(GetName());
 }
 

@@ -14,7 +14,9 @@ public:
 
     // Splits the current package path into folder and name.
     void SetTarget(const QString &path);
-    QString GetPath() const; // folder + "/" + name + ".txt"
+    // folder + "/" + name + ".txt"; the target itself while its name is kept,
+    // so a file whose extension is in capitals is saved over, not beside.
+    QString GetPath() const;
 
 protected:
     QString NameRefusal(const QString &name) const override;
@@ -22,4 +24,5 @@ protected:
 
 private:
     QString m_folder; // without trailing '/'
+    QString m_target;
 };

@@ -20,6 +20,10 @@
         <translation>Der Name darf nicht auf „.“ enden: Die Speicherkarte würde den Punkt weglassen und einen anderen Namen speichern.</translation>
     </message>
     <message>
+        <source>The name cannot begin with ".": such files are hidden on Linux and do not show in the file views.</source>
+        <translation>Der Name darf nicht mit „.“ beginnen: Solche Dateien sind unter Linux versteckt und erscheinen nicht in den Dateiansichten.</translation>
+    </message>
+    <message>
         <source>The name "%1" is the name of a device on the memory card, which no file can bear. Please choose another name.</source>
         <translation>„%1“ ist der Name eines Geräts auf der Speicherkarte, den keine Datei tragen kann. Bitte wählen Sie einen anderen Namen.</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "cprinterinfo.h"
 #include "logoimagecheck.h"
 #include "namecheck.h"
+#include "profilefile.h"
 #include "prompter.h"
 #include "thumbnailrenderer.h"
 
@@ -300,6 +301,15 @@ bool CMosellEditorDoc::IsThumbnailName(const QString &fileName, const QString &t
 {
     const QString thumbnail = QFileInfo(CMosellFile::thumbnailPath(templatePath)).fileName();
     return !fileName.isEmpty() && fileName.compare(thumbnail, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<TessmarkStrings::Id> CMosellEditorDoc::LogoNameRefusal(const QString &fileName) const
+{
+    if (IsThumbnailName(fileName, m_pathName))
+        return TessmarkStrings::LogoIsThumbnailName;
+    if (!ProfileFile::keepsValue(fileName))
+        return TessmarkStrings::LogoNameNotStorable;
+    return std::nullopt;
 }
 
 bool CMosellEditorDoc::refuseThumbnailName(const QString &target) const
@@ -654,6 +664,98 @@ void CMosellEditorDoc::SetCutMargin(int margin)
 {
     m_sheet->setCutMargin(margin);
     markModified();
+}
+
+void CMosellEditorDoc::FitPhotosToMargin(int margin)
+{
+    const QSize paper = GetPaperSize();
+    for (int i = 0; i < GetAreaCount(CObjectArea::kTypeImage); ++i) {
+        auto *photo = static_cast<CImageArea *>(GetArea(CObjectArea::kTypeImage, i));
+        CRect viewport = photo->GetViewport();
+        if (viewport.Width() + 2 * margin > paper.width()) {
+            viewport.left = margin;
+            viewport.right = paper.width() - margin;
+        }
+        if (viewport.Height() + 2 * margin > paper.height()) {
+            viewport.top = margin;
+            viewport.bottom = paper.height() - margin;
+        }
+        CRect outer = viewport;
+        outer.InflateRect(margin, margin);
+        if (outer.left < 0)
+            outer.MoveToX(0);
+        if (outer.right > paper.width())
+            outer.OffsetRect(paper.width() - outer.right, 0);
+        if (outer.top < 0)
+            outer.MoveToY(0);
+        if (outer.bottom > paper.height())
+            outer.OffsetRect(0, paper.height() - outer.bottom);
+        viewport = outer;
+        viewport.DeflateRect(margin, margin);
+        photo->SetViewport(viewport.left, viewport.top, viewport.right, viewport.bottom);
+        photo->SetBoundary(margin);
+        photo->SetPaperRect(outer.left, outer.top, outer.right, outer.bottom);
+        m_sheet->updateTrackerRect(*photo);
+        if (photo->GetPhotoType() == CImageArea::kIdPhoto)
+            photo->FitGuides();
+    }
+}
+
+bool CMosellEditorDoc::SetCurrentAreaField(int type, AreaField field, int pixels)
+{
+    const bool photo = type == CObjectArea::kTypeImage;
+    const int m = photo ? GetCutMargin() : 0;
+    const QSize paper = GetPaperSize();
+    const CRect before = GetCurrentPaperRect(type);
+    CRect r = before;
+    switch (field) {
+    case AreaField::X:
+        r.MoveToX(pixels - m);
+        if (r.left < 0)
+            r.MoveToX(0);
+        if (r.right > paper.width())
+            r.OffsetRect(paper.width() - r.right, 0);
+        break;
+    case AreaField::Y:
+        r.MoveToY(pixels - m);
+        if (r.top < 0)
+            r.MoveToY(0);
+        if (r.bottom > paper.height())
+            r.OffsetRect(0, paper.height() - r.bottom);
+        break;
+    case AreaField::Width:
+        r.right = r.left + pixels + 2 * m;
+        break;
+    case AreaField::Height:
+        r.bottom = r.top + pixels + 2 * m;
+        break;
+    }
+    const bool accepted = r.left >= 0 && r.top >= 0 && r.right >= 0 && r.Width() <= paper.width()
+        && r.Height() <= paper.height() && r.Width() > 2 * m + 4 && r.Height() > 2 * m + 4
+        && r.right <= paper.width() && r.bottom <= paper.height();
+    if (!accepted)
+        return false;
+    SetCurrentPaperRect(type, r);
+    if (photo) {
+        const CRect after = GetCurrentPaperRect(type);
+        if (after.Width() != before.Width() || after.Height() != before.Height())
+            CopyOuterSizeToGroup(0);
+    }
+    return true;
+}
+
+void CMosellEditorDoc::SetCurrentGuide(bool headLine, int pixels)
+{
+    const CRect outer = GetCurrentPaperRect(CObjectArea::kTypeImage);
+    const int rotation = GetCurrentRotation(CObjectArea::kTypeImage);
+    const int room = CObjectArea::IsQuarterTurn(rotation) ? outer.Width() : outer.Height();
+    int other = headLine ? GetFaceSize() : GetHeadLine();
+    if (pixels + other > room) {
+        pixels = std::min(pixels, room);
+        other = room - pixels;
+    }
+    SetHeadLine(headLine ? pixels : other);
+    SetFaceSize(headLine ? other : pixels);
 }
 
 void CMosellEditorDoc::SetFileInfo(bool on)

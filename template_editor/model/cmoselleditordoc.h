@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CIdPhotoConfigInfo;
 class Prompter;
@@ -123,6 +124,14 @@ public:
     void SetCurrentRotation(int type, int rotation);
     int GetCurrentRotation(int type) const;
     void SetCurrentCaption(int type, const QString &text);
+    // One value typed for the current area of a type, in pixels: x or y moves
+    // it (kept on the paper), w or h resizes it. A photo's values are its
+    // inner rectangle; its paper rectangle lies the cut margin around it, and
+    // a new outer size goes to its group. False, with nothing changed, when
+    // the area would leave the paper or be no more than 4 pixels across
+    // inside its margins.
+    enum class AreaField { X, Y, Width, Height };
+    bool SetCurrentAreaField(int type, AreaField field, int pixels);
     // Direction: CSheet::NudgeDirection.
     bool Nudge(int type, int index, int direction);
     // A left press in a view and the end of its track (CSheet::pressArea,
@@ -141,6 +150,10 @@ public:
     int GetFaceSize() const;
     void SetFaceSize(int faceSize);
     CRect GetCurrentViewport() const;
+    // Sets the head line (or the face size) of the current photo. The two
+    // share the outer rectangle's height (its width when turned a quarter):
+    // when they exceed it, the other one makes room.
+    void SetCurrentGuide(bool headLine, int pixels);
     // Fits the guides of the current ID photo into it; true when they changed.
     bool FitCurrentGuides();
     void CopyGuidesToGroup(int index);
@@ -152,6 +165,10 @@ public:
     void JoinGroup();
 
     void SetCutMargin(int margin);
+    // Refits every photo to a new cut margin (pixels) before it is set: a
+    // photo too large for the paper with the margin shrinks to fit, one that
+    // would stick out moves in, and ID-photo guides follow.
+    void FitPhotosToMargin(int margin);
     int GetCutMargin() const { return m_sheet->cutMargin(); }
     void SetTrimMark(bool on) { m_sheet->setTrimMark(on); }
     bool GetTrimMark() const { return m_sheet->trimMark(); }
@@ -176,6 +193,11 @@ public:
     // template at templatePath ("<name>.bmp", ignoring case): the copy and the
     // thumbnail would overwrite each other.
     static bool IsThumbnailName(const QString &fileName, const QString &templatePath);
+    // Why a logo file of that name (no folder) cannot be chosen for this
+    // template: its copy would meet the thumbnail, or the template file
+    // cannot hold the name exactly and the printer would miss the logo. The
+    // message takes the name for its "%s"; none when the name will do.
+    std::optional<TessmarkStrings::Id> LogoNameRefusal(const QString &fileName) const;
 
     void SetScale(double scale);
     double GetScale() const { return m_sheet->scale(); }

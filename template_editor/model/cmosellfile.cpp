@@ -8,6 +8,7 @@
 #include "leadingnumber.h"
 #include "namecheck.h"
 #include "profilefile.h"
+#include "templatefault.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,11 +124,6 @@ bool isSaneRect(const FileRect &r)
     return inRange(r.left) && inRange(r.top) && inRange(r.width) && inRange(r.height);
 }
 
-bool isValidCaption(const QString &caption)
-{
-    return !caption.isEmpty() && caption.size() <= CMosellFile::kMaxCaptionLength;
-}
-
 // The parts of an area section that decide how the others are read.
 struct SectionHead
 {
@@ -161,6 +157,194 @@ int findPhotoSection(const std::vector<SectionHead> &heads, const QString &place
             return static_cast<int>(i);
     }
     return -1;
+}
+
+// One area as the file gives it. A copy section is already resolved to the
+// values of the photo section it repeats.
+struct FileArea
+{
+    int type = 0; // kTypeImage for a copy as well
+    FileRect rect;
+    int rotation = 0;
+    QString caption; // a photo's caption, an editable text, a logo's file name
+    QString colorValue; // empty: the previous photo's colour stays
+    int resize = CImageArea::kDefaultResize;
+    int photoType = CImageArea::kIdPhoto;
+    int headLine = 0;
+    int faceSize = 0;
+};
+
+// Everything validating and reading take from a file, found in one walk so
+// the two cannot disagree. fault is the first rule the file breaks; reading
+// goes on past faults it can live with (a caption too long, an empty line1)
+// and stops at those it cannot (an unknown type, a copy of nothing), so
+// areas ends there and complete stays false. Every stop is also a fault:
+// a file that passes validation is always read completely.
+struct FileWalk
+{
+    bool sheetRead = false; // ribbon and cut margin usable
+    int ribbon = 0;
+    bool trimMark = false;
+    int trimMarkLength = 0;
+    int cutMargin = 0;
+    std::vector<FileArea> areas;
+    TemplateFault fault;
+    bool complete = false;
+
+    void note(
+        TemplateFault::Rule rule, const QString &section, const QString &key, const QString &reason)
+    {
+        if (!fault.isFault())
+            fault = TemplateFault(rule, section, key, reason);
+    }
+};
+
+QString quoted(const QString &value)
+{
+    return u'"' + value + u'"';
+}
+
+FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
+{
+    using Rule = TemplateFault::Rule;
+    FileWalk walk;
+    walk.ribbon = profile.readInt(kSheetSection, kKeyRibbon, 0);
+    if (walk.ribbon == 0) {
+        walk.note(Rule::RibbonZero, kSheetSection, kKeyRibbon,
+            QStringLiteral("ribbon is missing or 0, so the template names no paper"));
+        return walk;
+    }
+    walk.trimMark = profile.readInt(kSheetSection, kKeyTrimMark, 0) != 0;
+    walk.trimMarkLength = profile.readInt(kSheetSection, kKeyTrimMarkLength, 0);
+    walk.cutMargin = profile.readInt(kSheetSection, kKeyCutMargin, 0);
+    if (!inRange(walk.cutMargin)) {
+        walk.note(Rule::CutMarginOutOfRange, kSheetSection, kKeyCutMargin,
+            QStringLiteral("cut_mergin %1 is out of range").arg(walk.cutMargin));
+        return walk;
+    }
+    walk.sheetRead = true;
+
+    const int count = profile.readInt(kSheetSection, kKeyObject, 0);
+    // Reading still makes the areas a sheet holds, then stops at the first
+    // one more.
+    if (count > CSheet::kMaxAreaCount)
+        walk.note(Rule::TooManyAreas, kSheetSection, kKeyObject,
+            QStringLiteral("object %1 is more than the %2 areas a sheet holds")
+                .arg(count)
+                .arg(CSheet::kMaxAreaCount));
+    const std::vector<SectionHead> heads = readHeads(profile, count);
+
+    const auto rotationOk = [&](const QString &section, int rotation) {
+        if (file.IsValidRotation(rotation))
+            return;
+        walk.note(Rule::RotationOutOfRange, section, kKeyRotation,
+            QStringLiteral("rot %1 is not 0 to 3").arg(rotation));
+    };
+    // The values of a photo section, for the photo itself or a copy of it.
+    const auto readPhoto = [&](const QString &section, FileArea &area) {
+        area.colorValue = profile.readString(section, kKeyEmptyColor);
+        if (area.colorValue.isEmpty())
+            walk.note(Rule::EmptyColorEmpty, section, kKeyEmptyColor,
+                QStringLiteral("emptycolor is empty"));
+        area.caption = profile.readString(section, kKeyCaption);
+        if (area.caption.isEmpty())
+            walk.note(Rule::CaptionEmpty, section, kKeyCaption, QStringLiteral("caption is empty"));
+        else if (area.caption.size() > CMosellFile::kMaxCaptionLength)
+            walk.note(Rule::CaptionTooLong, section, kKeyCaption,
+                QStringLiteral("caption %1 is longer than %2 characters")
+                    .arg(quoted(area.caption))
+                    .arg(CMosellFile::kMaxCaptionLength));
+        area.rotation = profile.readInt(section, kKeyRotation, 0);
+        rotationOk(section, area.rotation);
+        area.resize = profile.readInt(section, kKeyResize, CImageArea::kDefaultResize);
+        area.photoType = profile.readInt(section, kKeyPhotoType, CImageArea::kIdPhoto);
+        area.headLine = profile.readInt(section, kKeyHeadLine, 0);
+        area.faceSize = profile.readInt(section, kKeyFaceSize, area.rect.height);
+    };
+
+    for (int i = 0; i < count; ++i) {
+        const QString section = areaSection(i);
+        // Past what a sheet holds: the too-many fault is already noted.
+        if (i >= CSheet::kMaxAreaCount)
+            return walk;
+        if (i >= static_cast<int>(heads.size())) {
+            walk.note(Rule::ViewportEmpty, section, kKeyViewport,
+                QStringLiteral("viewport is empty or the section is missing"));
+            return walk;
+        }
+        FileArea area;
+        area.type = heads[i].type;
+        area.rect = parseRect(heads[i].viewport);
+        if (!isSaneRect(area.rect)) {
+            walk.note(Rule::ViewportOutOfRange, section, kKeyViewport,
+                QStringLiteral("viewport %1 is out of range").arg(quoted(heads[i].viewport)));
+            return walk;
+        }
+        switch (area.type) {
+        case CObjectArea::kTypeImage:
+            readPhoto(section, area);
+            break;
+        case CObjectArea::kTypeImageCopy: {
+            const int source = findPhotoSection(heads, profile.readString(section, kKeyCopyPlace));
+            if (source < 0) {
+                walk.note(Rule::CopyPlaceNoPhoto, section, kKeyCopyPlace,
+                    QStringLiteral("copyplace matches no photo"));
+                return walk;
+            }
+            area.type = CObjectArea::kTypeImage;
+            readPhoto(areaSection(source), area);
+            // A copy has no colour of its own to fall back on.
+            if (area.colorValue.isEmpty())
+                return walk;
+            break;
+        }
+        case CObjectArea::kTypeText:
+            area.rotation = profile.readInt(section, kKeyRotation, 0);
+            rotationOk(section, area.rotation);
+            break;
+        case CObjectArea::kTypeEditableText:
+            area.rotation = profile.readInt(section, kKeyRotation, 0);
+            rotationOk(section, area.rotation);
+            area.caption = profile.readString(section, kKeyLine1);
+            if (area.caption.isEmpty()) {
+                walk.note(Rule::Line1Empty, section, kKeyLine1, QStringLiteral("line1 is empty"));
+                area.caption = profile.readString(section, kKeyLine1, kDefaultText);
+            }
+            break;
+        case CObjectArea::kTypeLogo:
+            area.rotation = profile.readInt(section, kKeyRotation, 0);
+            rotationOk(section, area.rotation);
+            area.caption = profile.readString(section, kKeyFileName);
+            if (area.caption.isEmpty())
+                walk.note(Rule::FileNameEmpty, section, kKeyFileName,
+                    QStringLiteral("filename is empty"));
+            break;
+        default:
+            walk.note(Rule::TypeUnknown, section, kKeyType,
+                QStringLiteral("type %1 is unknown").arg(area.type));
+            return walk;
+        }
+        walk.areas.push_back(std::move(area));
+    }
+    walk.complete = true;
+    return walk;
+}
+
+TemplateFault nameFault(const ProfileFile &profile, const QString &fileName)
+{
+    const QString name = profile.readString(kSheetSection, kKeyName);
+    const QString expected = CMosellFile::templateName(fileName);
+    if (name.compare(expected, Qt::CaseInsensitive) == 0)
+        return {};
+    return TemplateFault(TemplateFault::Rule::NameDiffers, kSheetSection, kKeyName,
+        QStringLiteral("name %1 differs from the file name %2")
+            .arg(quoted(name), quoted(expected)));
+}
+
+TemplateFault tooLarge()
+{
+    return TemplateFault(TemplateFault::Rule::TooLarge, {}, {},
+        QStringLiteral("the file is larger than %1 bytes").arg(CMosellFile::kMaxFileSize));
 }
 
 int saturatedSum(int a, int b)
@@ -457,160 +641,58 @@ QString CMosellFile::pixelSizeFolderName(
     return QStringLiteral("%1x%2").arg(paper.GetPixelWidth()).arg(paper.GetPixelHeight());
 }
 
-bool CMosellFile::Validate(const QString &path) const
-{
-    const std::optional<QByteArray> bytes = readFile(path);
-    return bytes && validateBytes(*bytes, QFileInfo(path).fileName());
-}
+namespace {
 
-bool CMosellFile::validateBytes(const QByteArray &bytes, const QString &fileName) const
+// Fills an empty sheet with what the walk found, as far as it got.
+bool fillSheet(const FileWalk &walk, const QString &path, CSheet &sheet,
+    const CMosellFile::ReadContext &context)
 {
-    if (bytes.size() > kMaxFileSize)
+    if (!walk.sheetRead)
         return false;
-    const ProfileFile profile = ProfileFile::fromBytes(bytes);
-    if (profile.readString(kSheetSection, kKeyName)
-            .compare(templateName(fileName), Qt::CaseInsensitive)
-        != 0)
-        return false;
-    if (profile.readInt(kSheetSection, kKeyRibbon, 0) == 0)
-        return false;
-    if (!inRange(profile.readInt(kSheetSection, kKeyCutMargin, 0)))
-        return false;
-    const int count = profile.readInt(kSheetSection, kKeyObject, 0);
-    // A file with more areas than a sheet holds could never be read completely.
-    if (count > CSheet::kMaxAreaCount)
-        return false;
-    const std::vector<SectionHead> heads = readHeads(profile, count);
-    if (static_cast<int>(heads.size()) < std::max(count, 0))
-        return false; // a section is missing or has no viewport
-
-    const auto photoSectionOk = [&](const QString &section) {
-        return !profile.readString(section, kKeyEmptyColor).isEmpty()
-            && isValidCaption(profile.readString(section, kKeyCaption))
-            && IsValidRotation(profile.readInt(section, kKeyRotation, 0));
-    };
-    for (int i = 0; i < count; ++i) {
-        const QString section = areaSection(i);
-        if (!isSaneRect(parseRect(heads[i].viewport)))
-            return false;
-        const bool rotationOk = IsValidRotation(profile.readInt(section, kKeyRotation, 0));
-        switch (heads[i].type) {
-        case CObjectArea::kTypeImage:
-            if (!photoSectionOk(section))
-                return false;
-            break;
-        case CObjectArea::kTypeImageCopy: {
-            const int source = findPhotoSection(heads, profile.readString(section, kKeyCopyPlace));
-            if (source < 0 || !photoSectionOk(areaSection(source)))
-                return false;
-            break;
-        }
-        case CObjectArea::kTypeText:
-            if (!rotationOk)
-                return false;
-            break;
-        case CObjectArea::kTypeEditableText:
-            if (!rotationOk || profile.readString(section, kKeyLine1).isEmpty())
-                return false;
-            break;
-        case CObjectArea::kTypeLogo:
-            if (!rotationOk || profile.readString(section, kKeyFileName).isEmpty())
-                return false;
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
-bool CMosellFile::Read(const QString &path, CSheet &sheet, const ReadContext &context) const
-{
-    const std::optional<QByteArray> bytes = readFile(path);
-    return bytes && readBytes(*bytes, path, sheet, context);
-}
-
-bool CMosellFile::readBytes(
-    const QByteArray &bytes, const QString &path, CSheet &sheet, const ReadContext &context) const
-{
-    if (bytes.size() > kMaxFileSize)
-        return false;
-    const ProfileFile profile = ProfileFile::fromBytes(bytes);
-    const int count = profile.readInt(kSheetSection, kKeyObject, 0);
-    const int ribbon = profile.readInt(kSheetSection, kKeyRibbon, 0);
-    if (ribbon == 0)
-        return false;
-    sheet.setRibbon(ribbon);
-    sheet.setTrimMark(profile.readInt(kSheetSection, kKeyTrimMark, 0) != 0);
+    sheet.setRibbon(walk.ribbon);
+    sheet.setTrimMark(walk.trimMark);
     const int dpi = context.printer ? context.printer->GetDpi() : 0;
-    int trimLength = profile.readInt(kSheetSection, kKeyTrimMarkLength, 0);
-    if (trimLength == 0)
-        trimLength = CSheet::defaultTrimMarkLength(dpi);
-    sheet.setTrimMarkLength(trimLength);
-    const int cutMargin = profile.readInt(kSheetSection, kKeyCutMargin, 0);
-    if (!inRange(cutMargin))
-        return false;
-    sheet.setCutMargin(cutMargin);
-    sheet.setName(templateName(path));
+    sheet.setTrimMarkLength(walk.trimMarkLength != 0
+            ? walk.trimMarkLength
+            : CSheet::defaultTrimMarkLength(dpi));
+    sheet.setCutMargin(walk.cutMargin);
+    sheet.setName(CMosellFile::templateName(path));
     sheet.setFileInfo(false);
     sheet.setLogoFiles({});
 
     // File-information texts come from the configuration of the sheet's paper.
     QString paperSize;
     if (context.printer) {
-        if (const CPaperInfo *paper = context.printer->FindPaperById(ribbon))
+        if (const CPaperInfo *paper = context.printer->FindPaperById(walk.ribbon))
             paperSize = paper->GetSize();
     }
     const int configTextCount
         = context.idPhotoConfig ? context.idPhotoConfig->GetTextAreaCount(paperSize) : 0;
     const QString folder = QFileInfo(path).absolutePath();
 
-    const std::vector<SectionHead> heads = readHeads(profile, count);
     CColor color; // a photo section without a colour keeps the previous one
     int textSections = 0;
-    for (int i = 0; i < count; ++i) {
-        // A missing section, or one past what a sheet holds, ends reading.
-        if (i >= static_cast<int>(heads.size()))
-            return false;
-        const QString section = areaSection(i);
-        const FileRect rect = parseRect(heads[i].viewport);
-        if (!isSaneRect(rect))
-            return false;
-        const int rotation = profile.readInt(section, kKeyRotation, 0);
-
+    for (const FileArea &a : walk.areas) {
         CObjectArea *area = nullptr;
-        QString caption;
-        switch (heads[i].type) {
-        case CObjectArea::kTypeImage:
-        case CObjectArea::kTypeImageCopy: {
-            QString photoSection = section;
-            if (heads[i].type == CObjectArea::kTypeImageCopy) {
-                const int source
-                    = findPhotoSection(heads, profile.readString(section, kKeyCopyPlace));
-                if (source < 0)
-                    return false;
-                photoSection = areaSection(source);
-                if (profile.readString(photoSection, kKeyEmptyColor).isEmpty())
-                    return false;
-            }
-            const QString colorValue = profile.readString(photoSection, kKeyEmptyColor);
-            if (!colorValue.isEmpty())
-                color = parseColor(colorValue);
+        QString caption = a.caption;
+        switch (a.type) {
+        case CObjectArea::kTypeImage: {
+            if (!a.colorValue.isEmpty())
+                color = parseColor(a.colorValue);
             CImageArea *photo = sheet.addImageArea();
             if (!photo)
                 return false;
             photo->SetEmptyColor(color);
-            photo->SetResize(profile.readInt(photoSection, kKeyResize, CImageArea::kDefaultResize));
-            photo->SetPhotoType(profile.readInt(photoSection, kKeyPhotoType, CImageArea::kIdPhoto));
-            photo->SetHeadLine(profile.readInt(photoSection, kKeyHeadLine, 0));
-            photo->SetFaceSize(profile.readInt(photoSection, kKeyFaceSize, rect.height));
+            photo->SetResize(a.resize);
+            photo->SetPhotoType(a.photoType);
+            photo->SetHeadLine(a.headLine);
+            photo->SetFaceSize(a.faceSize);
             photo->SetBoundary(sheet.cutMargin());
-            caption = profile.readString(photoSection, kKeyCaption);
-            placeArea(*photo, rect, profile.readInt(photoSection, kKeyRotation, 0), sheet);
+            placeArea(*photo, a.rect, a.rotation, sheet);
             photo->SetCaption(caption);
             continue;
         }
-        case CObjectArea::kTypeText: {
+        case CObjectArea::kTypeText:
             caption = kDefaultText;
             if (configTextCount > 0) {
                 if (const TextAreaInfo *info
@@ -622,13 +704,10 @@ bool CMosellFile::readBytes(
             if (area)
                 sheet.setFileInfo(true);
             break;
-        }
         case CObjectArea::kTypeEditableText:
-            caption = profile.readString(section, kKeyLine1, kDefaultText);
             area = sheet.addEditableTextArea();
             break;
         case CObjectArea::kTypeLogo: {
-            caption = profile.readString(section, kKeyFileName);
             CLogoArea *logo = sheet.addLogoArea();
             if (logo) {
                 const QString logoPath = folder + u'/' + caption;
@@ -645,8 +724,10 @@ bool CMosellFile::readBytes(
         if (!area)
             return false;
         area->SetCaption(caption);
-        placeArea(*area, rect, rotation, sheet);
+        placeArea(*area, a.rect, a.rotation, sheet);
     }
+    if (!walk.complete)
+        return false;
 
     // A sheet saved without file information still gets the paper's text
     // boxes, shown only once the flag is turned on.
@@ -664,12 +745,81 @@ bool CMosellFile::readBytes(
 
     // A thumbnail that cannot be read leaves the sheet without one.
     auto thumbnail = std::make_unique<CDib>();
-    if (!thumbnail->Load(thumbnailPath(path)))
+    if (!thumbnail->Load(CMosellFile::thumbnailPath(path)))
         thumbnail.reset();
     sheet.setThumbnail(std::move(thumbnail));
     sheet.setAutoThumbnail(true);
     sheet.setThumbnailTextFlag(false);
     return true;
+}
+
+} // namespace
+
+bool CMosellFile::Validate(const QString &path) const
+{
+    return !validation(path).isFault();
+}
+
+bool CMosellFile::validateBytes(const QByteArray &bytes, const QString &fileName) const
+{
+    return !validationOfBytes(bytes, fileName).isFault();
+}
+
+TemplateFault CMosellFile::validation(const QString &path) const
+{
+    const std::optional<QByteArray> bytes = readFile(path);
+    if (!bytes)
+        return unreadable(path);
+    return validationOfBytes(*bytes, QFileInfo(path).fileName());
+}
+
+TemplateFault CMosellFile::validationOfBytes(const QByteArray &bytes, const QString &fileName) const
+{
+    if (bytes.size() > kMaxFileSize)
+        return tooLarge();
+    const ProfileFile profile = ProfileFile::fromBytes(bytes);
+    if (TemplateFault fault = nameFault(profile, fileName); fault.isFault())
+        return fault;
+    return walkFile(profile, *this).fault;
+}
+
+TemplateFault CMosellFile::unreadable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > kMaxFileSize)
+        return tooLarge();
+    return TemplateFault(
+        TemplateFault::Rule::Unreadable, {}, {}, QStringLiteral("the file cannot be read"));
+}
+
+bool CMosellFile::Read(const QString &path, CSheet &sheet, const ReadContext &context) const
+{
+    const std::optional<QByteArray> bytes = readFile(path);
+    return bytes && readBytes(*bytes, path, sheet, context);
+}
+
+bool CMosellFile::readBytes(
+    const QByteArray &bytes, const QString &path, CSheet &sheet, const ReadContext &context) const
+{
+    if (bytes.size() > kMaxFileSize)
+        return false;
+    const ProfileFile profile = ProfileFile::fromBytes(bytes);
+    return fillSheet(walkFile(profile, *this), path, sheet, context);
+}
+
+TemplateFault CMosellFile::openBytes(
+    const QByteArray &bytes, const QString &path, CSheet &sheet, const ReadContext &context) const
+{
+    if (bytes.size() > kMaxFileSize)
+        return tooLarge();
+    const ProfileFile profile = ProfileFile::fromBytes(bytes);
+    if (TemplateFault fault = nameFault(profile, QFileInfo(path).fileName()); fault.isFault())
+        return fault;
+    const FileWalk walk = walkFile(profile, *this);
+    if (walk.fault.isFault())
+        return walk.fault;
+    fillSheet(walk, path, sheet, context);
+    return {};
 }
 
 QByteArray CMosellFile::toBytes(const CSheet &sheet, const QString &name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "templatefault.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,9 +17,11 @@ class CSheet;
 // thumbnail (same path, extension "bmp") and copies of its logo images.
 //
 // Validate() checks a file before it is opened; Read() fills an empty sheet;
-// Write() stores a sheet with its thumbnail and logo copies. Every entry point
-// also takes the file's bytes, so damaged and hostile files can be fed in
-// directly; none of them trusts a count or a length found in the file.
+// Write() stores a sheet with its thumbnail and logo copies. Checking and
+// reading share one walk over the file, so a file that passes the check is
+// always read completely. Every entry point also takes the file's bytes, so
+// damaged and hostile files can be fed in directly; none of them trusts a
+// count or a length found in the file.
 class CMosellFile
 {
 public:
@@ -48,12 +52,21 @@ public:
     virtual bool IsValidRotation(int rotation) const { return rotation >= 0 && rotation <= 3; }
     // The same check on the bytes of a file called fileName.
     bool validateBytes(const QByteArray &bytes, const QString &fileName) const;
+    // The check with the first rule the file breaks; no fault when it is sound.
+    TemplateFault validation(const QString &path) const;
+    TemplateFault validationOfBytes(const QByteArray &bytes, const QString &fileName) const;
+    // The fault of a file that cannot be read at all: too large or unreadable.
+    static TemplateFault unreadable(const QString &path);
 
     // Fills an empty sheet from the file and its thumbnail. False when a
     // section cannot be read; the areas made before it stay in the sheet.
     bool Read(const QString &path, CSheet &sheet, const ReadContext &context) const;
     // The same from bytes; path only places the template's folder and name.
     bool readBytes(const QByteArray &bytes, const QString &path, CSheet &sheet,
+        const ReadContext &context) const;
+    // Checks and, when the file is sound, reads it into an empty sheet, as
+    // opening does, walking the file once. The sheet stays empty on a fault.
+    TemplateFault openBytes(const QByteArray &bytes, const QString &path, CSheet &sheet,
         const ReadContext &context) const;
 
     // Writes the template file at path, the generated thumbnail (when the

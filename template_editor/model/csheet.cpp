@@ -484,14 +484,17 @@ void CSheet::syncGroupPhotoType(const CImageArea &source)
     }
 }
 
-int CSheet::findOverlap() const
+int CSheet::findOverlap(int *other) const
 {
     for (std::size_t i = 0; i < m_imageAreas.size(); ++i) {
         for (std::size_t j = i + 1; j < m_imageAreas.size(); ++j) {
             CRect common;
             if (common.IntersectRect(
-                    m_imageAreas[i]->GetPaperRect(), m_imageAreas[j]->GetPaperRect()))
+                    m_imageAreas[i]->GetPaperRect(), m_imageAreas[j]->GetPaperRect())) {
+                if (other)
+                    *other = static_cast<int>(j);
                 return static_cast<int>(i);
+            }
         }
     }
     return -1;

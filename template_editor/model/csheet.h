@@ -152,8 +152,9 @@ public:
     void syncGroupPhotoType(const CImageArea &source);
 
     // Index of the first photo whose outer rectangle overlaps a later one,
-    // or -1. Touching edges do not overlap.
-    int findOverlap() const;
+    // or -1; other, when given, receives the index of that later photo.
+    // Touching edges do not overlap.
+    int findOverlap(int *other = nullptr) const;
 
 private:
     template <typename Fn> void forEachArea(Fn fn) const;

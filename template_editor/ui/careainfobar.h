@@ -3,8 +3,10 @@
 #include "cdialogbar.h"
 
 #include <array>
+#include <optional>
 
 class CLimitedEdit;
+class CObjectArea;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -28,6 +30,20 @@ public:
     QLabel *outerLabel(Field field) const { return m_outer[field]; }
     QComboBox *rotation() const { return m_rotation; }
     QPushButton *deleteButton() const { return m_delete; }
+
+    // Input limits of the display unit on the four edits.
+    void setUnit(int unit);
+    // A photo shows itself in the edits and its outer rectangle, cut margin
+    // included, in the labels; any other area its paper rectangle.
+    void showGeometry(const CObjectArea &area, int unit, int dpi);
+    // Rotation and the delete command of the selected area.
+    void showRotation(const CObjectArea &area);
+    // Off: every field empty, the rotation back at 0.
+    void setFieldsEnabled(bool enable);
+    // The field's text in pixels; none when the field is empty.
+    std::optional<int> typedPixels(Field field, int unit, int dpi) const;
+    // A width or height typed in inches below the smallest the bar takes.
+    bool isBelowMinimum(Field field, int unit) const;
 
 private:
     std::array<CLimitedEdit *, kFieldCount> m_edits {};

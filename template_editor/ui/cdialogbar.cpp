@@ -1,6 +1,8 @@
 #include "cdialogbar.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -20,4 +22,18 @@ CDialogBar::CDialogBar(const QString &title, const QString &objectName, QWidget 
     m_grid->setHorizontalSpacing(6);
     m_grid->setVerticalSpacing(4);
     setWidget(contents);
+}
+
+void CDialogBar::enableAndEmpty(QLineEdit *edit, bool enable)
+{
+    if (!enable)
+        edit->clear();
+    edit->setEnabled(enable);
+}
+
+void CDialogBar::uncheck(QRadioButton *button)
+{
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
 }

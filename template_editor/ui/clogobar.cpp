@@ -18,3 +18,14 @@ CLogoBar::CLogoBar(QWidget *parent)
     grid()->addWidget(m_openImage, 0, 1, Qt::AlignRight);
     grid()->addWidget(m_file, 1, 0, 1, 2);
 }
+
+void CLogoBar::setFieldsEnabled(bool enable)
+{
+    enableAndEmpty(m_file, enable);
+    m_openImage->setEnabled(enable);
+}
+
+void CLogoBar::setAddEnabled(bool enable)
+{
+    m_addLogo->setEnabled(enable);
+}

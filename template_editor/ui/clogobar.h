@@ -19,6 +19,10 @@ public:
     QPushButton *openImageButton() const { return m_openImage; }
     QLineEdit *fileEdit() const { return m_file; }
 
+    // Off: the file field empty.
+    void setFieldsEnabled(bool enable);
+    void setAddEnabled(bool enable);
+
 private:
     QPushButton *m_addLogo = nullptr;
     QPushButton *m_openImage = nullptr;

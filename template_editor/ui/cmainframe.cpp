@@ -2,7 +2,6 @@
 
 #include "careainfobar.h"
 #include "cchildframe.h"
-#include "cfilenameedit.h"
 #include "cimagearea.h"
 #include "climitededit.h"
 #include "clogoarea.h"
@@ -11,7 +10,6 @@
 #include "cmeasureinfo.h"
 #include "cmoselleditordoc.h"
 #include "cmoselleditorview.h"
-#include "cpaperinfo.h"
 #include "cphotoinfobar.h"
 #include "cprinterinfo.h"
 #include "cscaleratioinfo.h"
@@ -29,7 +27,6 @@
 #include "templatedialogs.h"
 #include "tessmarkicons.h"
 #include "tessmarkstrings.h"
-#include "thumbnailrenderer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,13 +35,10 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,7 +48,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <array>
 #include <tuple>
 
 // Sets the filling flag for its lifetime, restoring the previous state after.
@@ -75,25 +68,6 @@ private:
     CMainFrame &m_frame;
     bool m_previous;
 };
-
-namespace {
-
-// Radio buttons of one group can only be unchecked together with exclusivity off.
-void uncheck(QRadioButton *button)
-{
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
-}
-
-void enableAndEmpty(QLineEdit *edit, bool enable)
-{
-    if (!enable)
-        edit->clear();
-    edit->setEnabled(enable);
-}
-
-} // namespace
 
 CMainFrame::CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
@@ -414,15 +388,8 @@ void CMainFrame::SetUnit(int unit)
 
 void CMainFrame::applyUnitLimits(int unit)
 {
-    const int mode
-        = CMeasureInfo::isDecimalUnit(unit) ? CLimitedEdit::NumberMode : CLimitedEdit::DigitMode;
-    QList<CLimitedEdit *> edits { m_photoBar->headLineEdit(), m_photoBar->faceSizeEdit() };
-    for (int f = 0; f < CAreaInfoBar::kFieldCount; ++f)
-        edits.append(m_areaBar->edit(CAreaInfoBar::Field(f)));
-    for (CLimitedEdit *edit : edits) {
-        edit->SetMode(mode);
-        edit->setMaxLength(CMeasureInfo::maxTextLength(unit));
-    }
+    m_areaBar->setUnit(unit);
+    m_photoBar->setUnit(unit);
 }
 
 void CMainFrame::onUnitChanged(int unit)
@@ -438,8 +405,7 @@ void CMainFrame::onUnitChanged(int unit)
     ShowAreaGeometry(area);
     if (area->GetType() == CObjectArea::kTypeImage) {
         FillingGuard guard(*this);
-        m_templateBar->marginEdit()->setText(
-            CMeasureInfo::PixelToMarginText(activeDocument()->GetCutMargin(), activeDpi()));
+        m_templateBar->showMargin(activeDocument()->GetCutMargin(), activeDpi());
         showGuides(area);
     }
 }
@@ -471,38 +437,12 @@ void CMainFrame::ShowAreaGeometry(const CObjectArea *area)
     if (!area)
         return;
     FillingGuard guard(*this);
-    const int unit = GetUnit();
-    const int dpi = activeDpi();
-    const auto *photo = dynamic_cast<const CImageArea *>(area);
-    // A photo shows itself in the edits and its outer rectangle, cut margin
-    // included, in the labels; any other area its paper rectangle.
-    const CRect inner = photo ? photo->GetViewport() : area->GetPaperRect();
-    const CRect outer = area->GetPaperRect();
-    const auto values = [](const CRect &r) {
-        return std::array<int, CAreaInfoBar::kFieldCount> { r.left, r.top, r.Width(), r.Height() };
-    };
-    const auto innerValues = values(inner);
-    const auto outerValues = values(outer);
-    for (int f = 0; f < CAreaInfoBar::kFieldCount; ++f) {
-        const auto field = CAreaInfoBar::Field(f);
-        m_areaBar->edit(field)->setText(CMeasureInfo::PixelToText(innerValues[f], unit, dpi));
-        m_areaBar->outerLabel(field)->setText(
-            photo ? CMeasureInfo::PixelToText(outerValues[f], unit, dpi) : QString());
-    }
+    m_areaBar->showGeometry(*area, GetUnit(), activeDpi());
 }
 
 void CMainFrame::showGuides(const CObjectArea *area)
 {
-    const auto *photo = dynamic_cast<const CImageArea *>(area);
-    const bool idPhoto = photo && photo->GetPhotoType() == CImageArea::kIdPhoto;
-    const int unit = GetUnit();
-    const int dpi = activeDpi();
-    m_photoBar->headLineEdit()->setText(
-        idPhoto ? CMeasureInfo::PixelToText(photo->GetHeadLine(), unit, dpi) : QString());
-    m_photoBar->faceSizeEdit()->setText(
-        idPhoto ? CMeasureInfo::PixelToText(photo->GetFaceSize(), unit, dpi) : QString());
-    m_photoBar->headLineEdit()->setEnabled(idPhoto);
-    m_photoBar->faceSizeEdit()->setEnabled(idPhoto);
+    m_photoBar->showGuides(area, GetUnit(), activeDpi());
 }
 
 void CMainFrame::ShowSelection(const CObjectArea *area)
@@ -516,43 +456,20 @@ void CMainFrame::ShowSelection(const CObjectArea *area)
     if (area) {
         enableAreaFields(true);
         ShowAreaGeometry(area);
-        m_areaBar->rotation()->setCurrentIndex(qBound(0, area->GetRotation(), 3));
-        // File-information areas are not deleted one by one.
-        m_areaBar->deleteButton()->setEnabled(area->GetType() != CObjectArea::kTypeText);
+        m_areaBar->showRotation(*area);
         enableAddButtons(false);
-        switch (area->GetType()) {
-        case CObjectArea::kTypeImage: {
-            const auto *photo = static_cast<const CImageArea *>(area);
-            enablePhotoFields(true);
-            m_photoBar->groupEdit()->setText(area->GetCaption());
-            const bool idPhoto = photo->GetPhotoType() == CImageArea::kIdPhoto;
-            m_photoBar->idPhotoButton()->setChecked(idPhoto);
-            m_photoBar->portraitButton()->setChecked(!idPhoto);
-            showGuides(area);
-            enableTextField(false);
-            enableLogoFields(false);
-            break;
-        }
-        case CObjectArea::kTypeEditableText:
-            enablePhotoFields(false);
-            enableTextField(true);
+        const int type = area->GetType();
+        enablePhotoFields(type == CObjectArea::kTypeImage);
+        // A file-information area leaves the text field off: it belongs to
+        // editable text areas and would edit another area.
+        enableTextField(type == CObjectArea::kTypeEditableText);
+        enableLogoFields(type == CObjectArea::kTypeLogo);
+        if (type == CObjectArea::kTypeImage)
+            m_photoBar->showPhoto(*static_cast<const CImageArea *>(area), GetUnit(), activeDpi());
+        else if (type == CObjectArea::kTypeEditableText)
             m_textBar->textEdit()->setText(area->GetCaption());
-            enableLogoFields(false);
-            break;
-        case CObjectArea::kTypeLogo:
-            enablePhotoFields(false);
-            enableTextField(false);
-            enableLogoFields(true);
+        else if (type == CObjectArea::kTypeLogo)
             m_logoBar->fileEdit()->setText(static_cast<const CLogoArea *>(area)->GetFileName());
-            break;
-        default:
-            // A file-information area: the text field belongs to editable text
-            // areas, so it is off here rather than editing another area.
-            enablePhotoFields(false);
-            enableTextField(false);
-            enableLogoFields(false);
-            break;
-        }
     } else {
         enableAreaFields(false);
         enablePhotoFields(false);
@@ -572,15 +489,7 @@ void CMainFrame::showTemplate()
     if (!document)
         return;
     FillingGuard guard(*this);
-    const CPaperInfo *paper = document->GetPaperInfo();
-    m_templateBar->nameEdit()->setText(document->sheet().name());
-    m_templateBar->sizeEdit()->setText(paper ? paper->GetSize() : QString());
-    m_templateBar->areaCountEdit()->setText(
-        QString::number(document->GetAreaCount(CObjectArea::kTypeImage)));
-    m_templateBar->fileInfoBox()->setChecked(document->GetFileInfo());
-    m_templateBar->trimMarkBox()->setChecked(document->GetTrimMark());
-    m_templateBar->marginEdit()->setText(
-        CMeasureInfo::PixelToMarginText(document->GetCutMargin(), activeDpi()));
+    m_templateBar->showTemplate(*document, activeDpi());
 }
 
 void CMainFrame::showThumbnailSettings()
@@ -589,17 +498,7 @@ void CMainFrame::showThumbnailSettings()
     if (!document)
         return;
     FillingGuard guard(*this);
-    const bool autoThumbnail = document->GetAutoThumbnail();
-    QCheckBox *autoBox = m_thumbnailBar->autoThumbnailBox();
-    autoBox->setChecked(autoThumbnail);
-    // Only a template that holds a thumbnail of its own may turn generation off.
-    autoBox->setEnabled(document->HasThumbnail());
-    // Text on the thumbnail counts only while the thumbnail is generated.
-    const bool textFlag = autoThumbnail && document->GetThumbnailTextFlag();
-    m_thumbnailBar->addTextBox()->setChecked(textFlag);
-    m_thumbnailBar->addTextBox()->setEnabled(autoThumbnail);
-    m_thumbnailBar->textEdit()->setEnabled(textFlag);
-    m_thumbnailBar->preview()->setEnabled(true);
+    m_thumbnailBar->showSettings(*document);
 }
 
 void CMainFrame::EnableBars(bool enable)
@@ -624,79 +523,40 @@ void CMainFrame::EnableBars(bool enable)
 
 void CMainFrame::enableAreaFields(bool enable)
 {
-    for (int f = 0; f < CAreaInfoBar::kFieldCount; ++f) {
-        const auto field = CAreaInfoBar::Field(f);
-        enableAndEmpty(m_areaBar->edit(field), enable);
-        if (!enable)
-            m_areaBar->outerLabel(field)->clear();
-        m_areaBar->outerLabel(field)->setEnabled(enable);
-    }
-    if (!enable)
-        m_areaBar->rotation()->setCurrentIndex(0);
-    m_areaBar->rotation()->setEnabled(enable);
-    m_areaBar->deleteButton()->setEnabled(enable);
+    m_areaBar->setFieldsEnabled(enable);
 }
 
 void CMainFrame::enablePhotoFields(bool enable)
 {
-    m_photoBar->portraitButton()->setEnabled(enable);
-    m_photoBar->idPhotoButton()->setEnabled(enable);
-    if (!enable) {
-        uncheck(m_photoBar->portraitButton());
-        uncheck(m_photoBar->idPhotoButton());
-    }
-    enableAndEmpty(m_photoBar->headLineEdit(), enable);
-    enableAndEmpty(m_photoBar->faceSizeEdit(), enable);
-    enableAndEmpty(m_photoBar->groupEdit(), enable);
+    m_photoBar->setFieldsEnabled(enable);
 }
 
 void CMainFrame::enableTextField(bool enable)
 {
-    enableAndEmpty(m_textBar->textEdit(), enable);
+    m_textBar->setFieldEnabled(enable);
 }
 
 void CMainFrame::enableLogoFields(bool enable)
 {
-    enableAndEmpty(m_logoBar->fileEdit(), enable);
-    m_logoBar->openImageButton()->setEnabled(enable);
+    m_logoBar->setFieldsEnabled(enable);
 }
 
 void CMainFrame::enableAddButtons(bool enable)
 {
-    m_photoBar->addPassportButton()->setEnabled(enable);
-    m_photoBar->addFreeSizeButton()->setEnabled(enable);
-    m_textBar->addTextButton()->setEnabled(enable);
-    m_logoBar->addLogoButton()->setEnabled(enable);
+    m_photoBar->setAddEnabled(enable);
+    m_textBar->setAddEnabled(enable);
+    m_logoBar->setAddEnabled(enable);
 }
 
 void CMainFrame::enableTemplateBar(bool enable)
 {
-    for (QLineEdit *edit :
-        std::initializer_list<QLineEdit *> { m_templateBar->nameEdit(), m_templateBar->sizeEdit(),
-            m_templateBar->areaCountEdit(), m_templateBar->marginEdit() })
-        enableAndEmpty(edit, enable);
-    for (QCheckBox *box : { m_templateBar->trimMarkBox(), m_templateBar->fileInfoBox() }) {
-        if (!enable)
-            box->setChecked(false);
-        box->setEnabled(enable);
-    }
-    m_templateBar->marginUp()->setEnabled(enable);
-    m_templateBar->marginDown()->setEnabled(enable);
+    m_templateBar->setBarEnabled(enable);
 }
 
 void CMainFrame::EnableThumbnailBar(bool enable)
 {
     FillingGuard guard(*this);
-    QCheckBox *autoBox = m_thumbnailBar->autoThumbnailBox();
-    QCheckBox *textBox = m_thumbnailBar->addTextBox();
-    if (!enable) {
-        autoBox->setChecked(false);
-        textBox->setChecked(false);
-    }
-    autoBox->setEnabled(enable);
-    textBox->setEnabled(enable && autoBox->isChecked());
-    m_thumbnailBar->textEdit()->setEnabled(enable && textBox->isChecked());
-    m_thumbnailBar->preview()->setEnabled(enable);
+    m_thumbnailBar->setBarEnabled(enable);
     if (enable)
         RefreshThumbnail();
     else
@@ -718,27 +578,12 @@ void CMainFrame::SetThumbnailText(const QString &text)
 
 void CMainFrame::RefreshThumbnail()
 {
-    const CMosellEditorDoc *document = activeDocument();
-    if (!document) {
-        greyPreview();
-        return;
-    }
-    QLabel *preview = m_thumbnailBar->preview();
-    QImage image(preview->contentsRect().size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    ThumbnailRenderer::RenderThumbnail(document->sheet(), document->GetThumbnailText(), painter,
-        image.width(), image.height(), ThumbnailRenderer::kViewGap, ThumbnailRenderer::kViewGap);
-    painter.end();
-    preview->setPixmap(QPixmap::fromImage(image));
+    m_thumbnailBar->showPreview(activeDocument());
 }
 
 void CMainFrame::greyPreview()
 {
-    QLabel *preview = m_thumbnailBar->preview();
-    QPixmap grey(preview->contentsRect().size());
-    grey.fill(kGreyPreview);
-    preview->setPixmap(grey);
+    m_thumbnailBar->showPreview(nullptr);
 }
 
 bool CMainFrame::IsFreeSizeMode() const
@@ -921,60 +766,22 @@ void CMainFrame::applyAreaField(int f, CMosellEditorView &view)
         return;
     CMosellEditorDoc &document = view.GetDocument();
     const auto field = CAreaInfoBar::Field(f);
-    const QString text = m_areaBar->edit(field)->text();
-    if (text.isEmpty()) {
+    const int unit = GetUnit();
+    const std::optional<int> pixels = m_areaBar->typedPixels(field, unit, dpiOf(document));
+    if (!pixels) {
         ShowAreaGeometry(area);
         return;
     }
-    const int unit = GetUnit();
     const int type = view.GetSelectedType();
-    const bool photo = type == CObjectArea::kTypeImage;
-    const int v = CMeasureInfo::TextToPixel(text, unit, dpiOf(document), false);
-    // A photo's fields show the photo; its paper rectangle is the outer one.
-    const int m = photo ? document.GetCutMargin() : 0;
-    const QSize paper = document.GetPaperSize();
-    const CRect before = document.GetCurrentPaperRect(type);
-    CRect r = before;
-    switch (field) {
-    case CAreaInfoBar::X:
-        r.MoveToX(v - m);
-        if (r.left < 0)
-            r.MoveToX(0);
-        if (r.right > paper.width())
-            r.OffsetRect(paper.width() - r.right, 0);
-        break;
-    case CAreaInfoBar::Y:
-        r.MoveToY(v - m);
-        if (r.top < 0)
-            r.MoveToY(0);
-        if (r.bottom > paper.height())
-            r.OffsetRect(0, paper.height() - r.bottom);
-        break;
-    case CAreaInfoBar::W:
-        r.right = r.left + v + 2 * m;
-        break;
-    default:
-        r.bottom = r.top + v + 2 * m;
-        break;
-    }
-    const bool sizeField = field == CAreaInfoBar::W || field == CAreaInfoBar::H;
-    const bool accepted = r.left >= 0 && r.top >= 0 && r.right >= 0 && r.Width() <= paper.width()
-        && r.Height() <= paper.height() && r.Width() > 2 * m + 4 && r.Height() > 2 * m + 4
-        && r.right <= paper.width() && r.bottom <= paper.height()
-        && !(sizeField && unit == CMeasureInfo::Inch
-            && leadingDecimal(text, localeDecimalPoint()) < CMeasureInfo::kMinInchValue);
-    if (!accepted) {
+    static_assert(int(CMosellEditorDoc::AreaField::Height) == CAreaInfoBar::H);
+    if (m_areaBar->isBelowMinimum(field, unit)
+        || !document.SetCurrentAreaField(type, CMosellEditorDoc::AreaField(f), *pixels)) {
         ShowAreaGeometry(area);
         refuse(view);
         return;
     }
-    document.SetCurrentPaperRect(type, r);
-    if (photo) {
-        const CRect after = document.GetCurrentPaperRect(type);
-        if (after.Width() != before.Width() || after.Height() != before.Height())
-            document.CopyOuterSizeToGroup(0);
+    if (type == CObjectArea::kTypeImage)
         fitGuides(view);
-    }
     ShowAreaGeometry(area);
     redraw(document);
 }
@@ -1011,22 +818,9 @@ void CMainFrame::applyGuide(bool headLine, CMosellEditorView &view)
     if (!area || area->GetType() != CObjectArea::kTypeImage)
         return;
     CMosellEditorDoc &document = view.GetDocument();
-    QLineEdit *edit = headLine ? m_photoBar->headLineEdit() : m_photoBar->faceSizeEdit();
-    const QString text = edit->text();
-    if (!text.isEmpty()) {
-        int v = CMeasureInfo::TextToPixel(text, GetUnit(), dpiOf(document), false);
-        // The guides share the outer rectangle's height (its width when turned
-        // a quarter): the other one makes room.
-        const CRect outer = document.GetCurrentPaperRect(CObjectArea::kTypeImage);
-        const int rotation = document.GetCurrentRotation(CObjectArea::kTypeImage);
-        const int e = CObjectArea::IsQuarterTurn(rotation) ? outer.Width() : outer.Height();
-        int other = headLine ? document.GetFaceSize() : document.GetHeadLine();
-        if (v + other > e) {
-            v = std::min(v, e);
-            other = e - v;
-        }
-        document.SetHeadLine(headLine ? v : other);
-        document.SetFaceSize(headLine ? other : v);
+    if (const std::optional<int> pixels
+        = m_photoBar->typedGuide(headLine, GetUnit(), dpiOf(document))) {
+        document.SetCurrentGuide(headLine, *pixels);
         document.CopyGuidesToGroup(0);
         redraw(document);
     }
@@ -1084,7 +878,7 @@ void CMainFrame::applyMargin(CMosellEditorView &view)
     const QString text = edit->text();
     const auto refill = [&] {
         FillingGuard guard(*this);
-        edit->setText(CMeasureInfo::PixelToMarginText(document.GetCutMargin(), dpi));
+        m_templateBar->showMargin(document.GetCutMargin(), dpi);
     };
     if (text.isEmpty()) {
         refill();
@@ -1096,7 +890,7 @@ void CMainFrame::applyMargin(CMosellEditorView &view)
         return;
     }
     const int margin = CMeasureInfo::MarginTextToPixel(text, dpi, true);
-    fitPhotosToMargin(document, margin);
+    document.FitPhotosToMargin(margin);
     document.SetCutMargin(margin);
     refill();
     if (CObjectArea *area = view.GetSelectedArea();
@@ -1106,41 +900,6 @@ void CMainFrame::applyMargin(CMosellEditorView &view)
         showGuides(area);
     }
     redraw(document);
-}
-
-void CMainFrame::fitPhotosToMargin(CMosellEditorDoc &document, int margin)
-{
-    const QSize paper = document.GetPaperSize();
-    for (int i = 0; i < document.GetAreaCount(CObjectArea::kTypeImage); ++i) {
-        auto *photo = static_cast<CImageArea *>(document.GetArea(CObjectArea::kTypeImage, i));
-        CRect viewport = photo->GetViewport();
-        if (viewport.Width() + 2 * margin > paper.width()) {
-            viewport.left = margin;
-            viewport.right = paper.width() - margin;
-        }
-        if (viewport.Height() + 2 * margin > paper.height()) {
-            viewport.top = margin;
-            viewport.bottom = paper.height() - margin;
-        }
-        CRect outer = viewport;
-        outer.InflateRect(margin, margin);
-        if (outer.left < 0)
-            outer.MoveToX(0);
-        if (outer.right > paper.width())
-            outer.OffsetRect(paper.width() - outer.right, 0);
-        if (outer.top < 0)
-            outer.MoveToY(0);
-        if (outer.bottom > paper.height())
-            outer.OffsetRect(0, paper.height() - outer.bottom);
-        viewport = outer;
-        viewport.DeflateRect(margin, margin);
-        photo->SetViewport(viewport.left, viewport.top, viewport.right, viewport.bottom);
-        photo->SetBoundary(margin);
-        photo->SetPaperRect(outer.left, outer.top, outer.right, outer.bottom);
-        document.sheet().updateTrackerRect(*photo);
-        if (photo->GetPhotoType() == CImageArea::kIdPhoto)
-            photo->FitGuides();
-    }
 }
 
 void CMainFrame::onMarginStep(int steps)
@@ -1182,13 +941,9 @@ void CMainFrame::onAutoThumbnailClicked(bool checked)
         return;
     document->SetAutoThumbnail(checked);
     FillingGuard guard(*this);
-    QCheckBox *textBox = m_thumbnailBar->addTextBox();
-    if (!checked) {
-        textBox->setChecked(false);
+    if (!checked)
         document->SetThumbnailTextFlag(false);
-    }
-    textBox->setEnabled(checked);
-    m_thumbnailBar->textEdit()->setEnabled(textBox->isChecked());
+    m_thumbnailBar->followAutoThumbnail(checked);
     RefreshThumbnail();
 }
 
@@ -1258,17 +1013,8 @@ void CMainFrame::onOpenImageFile()
         return;
     const QString path = *chosen;
     const QString name = QFileInfo(path).fileName();
-    // The logo is copied beside the template, where the thumbnail lies.
-    if (CMosellEditorDoc::IsThumbnailName(name, document.GetPathName())) {
-        m_prompter.warn(TessmarkStrings::text(TessmarkStrings::LogoIsThumbnailName)
-                            .replace(QStringLiteral("%s"), name));
-        return;
-    }
-    // The template names its logo copy by this file name; one the file cannot
-    // hold exactly would leave the printer without the logo.
-    if (!ProfileFile::keepsValue(name)) {
-        m_prompter.warn(TessmarkStrings::text(TessmarkStrings::LogoNameNotStorable)
-                            .replace(QStringLiteral("%s"), name));
+    if (const std::optional<TessmarkStrings::Id> refusal = document.LogoNameRefusal(name)) {
+        m_prompter.warn(TessmarkStrings::text(*refusal).replace(QStringLiteral("%s"), name));
         return;
     }
     const bool wasModified = document.IsModified();

@@ -48,7 +48,6 @@ public:
     static constexpr int kZoomListId = 1031;
     // Below this screen height the logo and text bars start their own column.
     static constexpr int kTallScreenHeight = 1024;
-    static inline const QColor kGreyPreview { 128, 128, 128 };
 
     CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *parent = nullptr);
     ~CMainFrame() override;
@@ -166,8 +165,6 @@ private:
     void refuse(CMosellEditorView &view);
     // An ID photo's guides fitted to its new size, copied to its group and shown.
     void fitGuides(CMosellEditorView &view);
-    // Every photo of the template fitted to a new cut margin (pixels).
-    void fitPhotosToMargin(CMosellEditorDoc &document, int margin);
     // The view's template redrawn and the preview refreshed.
     void redraw(CMosellEditorDoc &document);
     static int dpiOf(const CMosellEditorDoc &document);

@@ -1,25 +1,27 @@
 #include "cmoselleditorapp.h"
 
 #include "cchildframe.h"
-#include "cdirutil.h"
-#include "cidphotoprtinfo.h"
 #include "cmainframe.h"
 #include "cmosellfile.h"
 #include "cprinterinfo.h"
-#include "cutlcommandlineinfo.h"
+#include "csheet.h"
 #include "messageboxprompter.h"
-#include "printerfolders.h"
 #include "standardtemplatedialogs.h"
 #include "suitestyle.h"
 #include "templatedialogs.h"
 #include "tessmarkstrings.h"
-#include "volumes.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMdiArea>
 
-CMosellEditorApp::CMosellEditorApp() = default;
+CMosellEditorApp::CMosellEditorApp()
+{
+    setSavePathAsker([this](const QString &proposed) {
+        QString path = proposed;
+        return AskSaveAsName(path) ? path : QString();
+    });
+}
 
 CMosellEditorApp::~CMosellEditorApp() = default;
 
@@ -28,66 +30,6 @@ bool CMosellEditorApp::acquireInstance()
     if (!m_instance)
         m_instance = std::make_unique<SingleInstance>(kInstanceName.toString(), m_instanceFolder);
     return m_instance->tryAcquire();
-}
-
-bool CMosellEditorApp::InitInstance(const QStringList &arguments, Prompter &prompter)
-{
-    CUtlCommandLineInfo commandLine;
-    commandLine.parseArguments(arguments);
-    if (!commandLine.hasAllValues()) {
-        prompter.warn(TessmarkStrings::text(TessmarkStrings::StartFromKavelo));
-        return false;
-    }
-    m_printerName = commandLine.GetPrinterName();
-    const QString configPath = commandLine.GetConfigPath();
-    m_idPhotoConfig.SetPrinterName(m_printerName);
-    m_idPhotoConfig.Load(configPath);
-
-    const CPrinterInfo *printer = GetPrinter();
-    if (!printer) {
-        // Without the printer there is no folder to work in and no paper to
-        // offer: every command would fail later, so the start ends here.
-        prompter.warn(
-            TessmarkStrings::text(TessmarkStrings::UnknownPrinter).arg(m_printerName, configPath));
-        return false;
-    }
-    SetFolders(commandLine.GetSaveFolder(), printer->GetSaveFolder());
-
-    if (CIdPhotoPrtInfo *entry = GetIdPhotoEntry()) {
-        CIdPhotoCustomTemplateInfo &custom = entry->GetCustomTemplateInfo();
-        custom.SetIdPhotoFolder(m_idPhotoFolder);
-        custom.SetPrinter(m_printerName, printer->GetDpi());
-        custom.Load(); // a missing file or another printer's leaves the list empty
-    }
-    return true;
-}
-
-void CMosellEditorApp::SetFolders(const QString &saveFolder, const QString &printerFolder)
-{
-    m_saveFolder = saveFolder;
-    m_idPhotoFolder = PrinterFolders::idPhotoFolder(saveFolder, printerFolder);
-}
-
-CPrinterInfo *CMosellEditorApp::GetPrinter() const
-{
-    return m_idPhotoConfig.FindPrinter(m_printerName);
-}
-
-CPaperInfo *CMosellEditorApp::FindPaperById(int id) const
-{
-    const CPrinterInfo *printer = GetPrinter();
-    return printer ? printer->FindPaperById(id) : nullptr;
-}
-
-CIdPhotoPaperInfo *CMosellEditorApp::GetIdPhotoPaper(int index) const
-{
-    const CIdPhotoPrtInfo *entry = GetIdPhotoEntry();
-    return entry ? entry->GetPaper(index) : nullptr;
-}
-
-CIdPhotoPrtInfo *CMosellEditorApp::GetIdPhotoEntry() const
-{
-    return m_idPhotoConfig.GetPrtInfo();
 }
 
 bool CMosellEditorApp::GetNewSheetInfo(CNewSheetInfo *info) const
@@ -107,42 +49,6 @@ bool CMosellEditorApp::AskSaveAsName(QString &path)
         return false;
     path = *chosen;
     return true;
-}
-
-bool CMosellEditorApp::CheckDisk(quint64 bytes) const
-{
-    if (!m_prompter)
-        return false; // nobody to tell; nothing is written unchecked
-    const CDirUtil dirs(*m_prompter, m_volumes ? *m_volumes : systemVolumes());
-    return dirs.CheckFolder(m_idPhotoFolder, bytes,
-        TessmarkStrings::text(TessmarkStrings::DriveNotSupported),
-        TessmarkStrings::text(TessmarkStrings::DriveFull));
-}
-
-int CMosellEditorApp::GetTextAreaCount(const QString &paperSize) const
-{
-    return m_idPhotoConfig.GetTextAreaCount(paperSize);
-}
-
-TextAreaInfo *CMosellEditorApp::GetTextArea(const QString &paperSize, int index) const
-{
-    return m_idPhotoConfig.GetTextArea(paperSize, index);
-}
-
-CMosellEditorDoc::Environment CMosellEditorApp::MakeDocumentEnvironment()
-{
-    CMosellEditorDoc::Environment environment;
-    environment.printer = GetPrinter();
-    environment.idPhotoConfig = &m_idPhotoConfig;
-    environment.idPhotoFolder = m_idPhotoFolder;
-    environment.saveRoot = m_saveFolder;
-    environment.prompter = m_prompter;
-    environment.volumes = m_volumes;
-    environment.askSavePath = [this](const QString &proposed) {
-        QString path = proposed;
-        return AskSaveAsName(path) ? path : QString();
-    };
-    return environment;
 }
 
 void CMosellEditorApp::attach(CMainFrame &frame, TemplateDialogs &dialogs)
@@ -187,17 +93,25 @@ void CMosellEditorApp::OnFileOpen()
             return;
         }
     }
-    const auto refuse = [this] {
-        if (m_prompter)
-            m_prompter->warn(TessmarkStrings::text(TessmarkStrings::InvalidFormat));
+    // The reason goes into the message's details for the operator to read
+    // out to support; the message itself stays the one operators know.
+    const auto refuse = [this](const QString &details) {
+        if (prompter())
+            prompter()->warn(TessmarkStrings::text(TessmarkStrings::InvalidFormat), details);
     };
-    if (!CMosellFile().Validate(*path)) {
-        refuse();
+    if (const TemplateFault fault = CMosellFile().validation(*path); fault.isFault()) {
+        refuse(fault.text());
         return;
     }
     auto document = std::make_unique<CMosellEditorDoc>(MakeDocumentEnvironment());
     if (!document->OnOpenDocument(*path)) {
-        refuse(); // unreadable, or a paper the printer does not have
+        // Unreadable since the check, or a paper the printer does not have.
+        CSheet sheet;
+        const CPrinterInfo *printer = GetPrinter();
+        const bool noPaper = CMosellFile().Read(*path, sheet, {}) && printer
+            && !printer->FindPaperById(sheet.ribbon());
+        refuse(noPaper ? TemplateFault::ribbonNotAPaper(sheet.ribbon(), printer->GetName()).text()
+                       : CMosellFile::unreadable(*path).text());
         return;
     }
     m_frame->OpenDocumentWindow(std::move(document));

@@ -798,7 +798,7 @@ void CNewSheetDlg::onSaveSetting()
     if (dialog.exec() != QDialog::Accepted || !settings)
         return;
     const QString name = dialog.GetName();
-    if (!CFileNameEdit::IsAcceptableName(name))
+    if (!NameCheck::check(name).isAccepted())
         return;
 
     const QString path = settings->GetFilePath();

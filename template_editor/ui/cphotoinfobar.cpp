@@ -1,6 +1,8 @@
 #include "cphotoinfobar.h"
 
+#include "cimagearea.h"
 #include "climitededit.h"
+#include "cmeasureinfo.h"
 #include "tessmarkicons.h"
 
 #include <QGridLayout>
@@ -49,4 +51,62 @@ CPhotoInfoBar::CPhotoInfoBar(QWidget *parent)
     layout->addWidget(new QLabel(tr("Group"), this), 5, 0);
     layout->addWidget(m_group, 5, 1);
     layout->setColumnStretch(2, 1);
+}
+
+void CPhotoInfoBar::setUnit(int unit)
+{
+    const int mode
+        = CMeasureInfo::isDecimalUnit(unit) ? CLimitedEdit::NumberMode : CLimitedEdit::DigitMode;
+    for (CLimitedEdit *edit : { m_headLine, m_faceSize }) {
+        edit->SetMode(mode);
+        edit->setMaxLength(CMeasureInfo::maxTextLength(unit));
+    }
+}
+
+void CPhotoInfoBar::showPhoto(const CImageArea &photo, int unit, int dpi)
+{
+    m_group->setText(photo.GetCaption());
+    const bool idPhoto = photo.GetPhotoType() == CImageArea::kIdPhoto;
+    m_idPhoto->setChecked(idPhoto);
+    m_portrait->setChecked(!idPhoto);
+    showGuides(&photo, unit, dpi);
+}
+
+void CPhotoInfoBar::showGuides(const CObjectArea *area, int unit, int dpi)
+{
+    const auto *photo = dynamic_cast<const CImageArea *>(area);
+    const bool idPhoto = photo && photo->GetPhotoType() == CImageArea::kIdPhoto;
+    m_headLine->setText(
+        idPhoto ? CMeasureInfo::PixelToText(photo->GetHeadLine(), unit, dpi) : QString());
+    m_faceSize->setText(
+        idPhoto ? CMeasureInfo::PixelToText(photo->GetFaceSize(), unit, dpi) : QString());
+    m_headLine->setEnabled(idPhoto);
+    m_faceSize->setEnabled(idPhoto);
+}
+
+void CPhotoInfoBar::setFieldsEnabled(bool enable)
+{
+    m_portrait->setEnabled(enable);
+    m_idPhoto->setEnabled(enable);
+    if (!enable) {
+        uncheck(m_portrait);
+        uncheck(m_idPhoto);
+    }
+    enableAndEmpty(m_headLine, enable);
+    enableAndEmpty(m_faceSize, enable);
+    enableAndEmpty(m_group, enable);
+}
+
+void CPhotoInfoBar::setAddEnabled(bool enable)
+{
+    m_addPassport->setEnabled(enable);
+    m_addFreeSize->setEnabled(enable);
+}
+
+std::optional<int> CPhotoInfoBar::typedGuide(bool headLine, int unit, int dpi) const
+{
+    const QString text = (headLine ? m_headLine : m_faceSize)->text();
+    if (text.isEmpty())
+        return std::nullopt;
+    return CMeasureInfo::TextToPixel(text, unit, dpi, false);
 }

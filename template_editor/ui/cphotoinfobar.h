@@ -2,7 +2,11 @@
 
 #include "cdialogbar.h"
 
+#include <optional>
+
+class CImageArea;
 class CLimitedEdit;
+class CObjectArea;
 class QPushButton;
 class QRadioButton;
 
@@ -34,6 +38,18 @@ public:
     CLimitedEdit *headLineEdit() const { return m_headLine; }
     CLimitedEdit *faceSizeEdit() const { return m_faceSize; }
     CLimitedEdit *groupEdit() const { return m_group; }
+
+    // Input limits of the display unit on the guide fields.
+    void setUnit(int unit);
+    // Type, group and guides of the selected photo.
+    void showPhoto(const CImageArea &photo, int unit, int dpi);
+    // The guide fields of an ID photo; empty and off for any other area.
+    void showGuides(const CObjectArea *area, int unit, int dpi);
+    // Off: no type chosen and every field empty.
+    void setFieldsEnabled(bool enable);
+    void setAddEnabled(bool enable);
+    // The head line's (or face size's) text in pixels; none when empty.
+    std::optional<int> typedGuide(bool headLine, int unit, int dpi) const;
 
 private:
     QPushButton *m_addPassport = nullptr;

@@ -2,6 +2,9 @@
 
 #include "cfilenameedit.h"
 #include "climitededit.h"
+#include "cmeasureinfo.h"
+#include "cmoselleditordoc.h"
+#include "cpaperinfo.h"
 #include "namecheck.h"
 
 #include <QCheckBox>
@@ -60,4 +63,34 @@ CTemplateInfoBar::CTemplateInfoBar(QWidget *parent)
     layout->addWidget(arrows, 4, 2, Qt::AlignLeft);
     layout->addWidget(m_fileInfo, 5, 0, 1, 3);
     layout->setColumnStretch(1, 1);
+}
+
+void CTemplateInfoBar::showTemplate(const CMosellEditorDoc &document, int dpi)
+{
+    const CPaperInfo *paper = document.GetPaperInfo();
+    m_name->setText(document.sheet().name());
+    m_size->setText(paper ? paper->GetSize() : QString());
+    m_areaCount->setText(QString::number(document.GetAreaCount(CObjectArea::kTypeImage)));
+    m_fileInfo->setChecked(document.GetFileInfo());
+    m_trimMark->setChecked(document.GetTrimMark());
+    showMargin(document.GetCutMargin(), dpi);
+}
+
+void CTemplateInfoBar::showMargin(int pixels, int dpi)
+{
+    m_margin->setText(CMeasureInfo::PixelToMarginText(pixels, dpi));
+}
+
+void CTemplateInfoBar::setBarEnabled(bool enable)
+{
+    for (QLineEdit *edit :
+        std::initializer_list<QLineEdit *> { m_name, m_size, m_areaCount, m_margin })
+        enableAndEmpty(edit, enable);
+    for (QCheckBox *box : { m_trimMark, m_fileInfo }) {
+        if (!enable)
+            box->setChecked(false);
+        box->setEnabled(enable);
+    }
+    m_marginUp->setEnabled(enable);
+    m_marginDown->setEnabled(enable);
 }

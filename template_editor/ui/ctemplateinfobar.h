@@ -4,6 +4,7 @@
 
 class CFileNameEdit;
 class CLimitedEdit;
+class CMosellEditorDoc;
 class QCheckBox;
 class QLineEdit;
 class QToolButton;
@@ -37,6 +38,13 @@ public:
     QToolButton *marginUp() const { return m_marginUp; }
     QToolButton *marginDown() const { return m_marginDown; }
     QCheckBox *fileInfoBox() const { return m_fileInfo; }
+
+    // The template's name, paper, photo count, flags and cut margin.
+    void showTemplate(const CMosellEditorDoc &document, int dpi);
+    // The cut margin alone, in pixels.
+    void showMargin(int pixels, int dpi);
+    // Off: every field empty and both boxes unchecked.
+    void setBarEnabled(bool enable);
 
 private:
     CFileNameEdit *m_name = nullptr;

@@ -15,3 +15,13 @@ CTextBar::CTextBar(QWidget *parent)
     grid()->addWidget(m_addText, 0, 0, Qt::AlignLeft);
     grid()->addWidget(m_text, 1, 0);
 }
+
+void CTextBar::setFieldEnabled(bool enable)
+{
+    enableAndEmpty(m_text, enable);
+}
+
+void CTextBar::setAddEnabled(bool enable)
+{
+    m_addText->setEnabled(enable);
+}

@@ -18,6 +18,10 @@ public:
     QPushButton *addTextButton() const { return m_addText; }
     CTextEdit *textEdit() const { return m_text; }
 
+    // Off: the text field empty.
+    void setFieldEnabled(bool enable);
+    void setAddEnabled(bool enable);
+
 private:
     QPushButton *m_addText = nullptr;
     CTextEdit *m_text = nullptr;

@@ -1,9 +1,15 @@
 #include "cthumbnailbar.h"
 
+#include "cmoselleditordoc.h"
+#include "thumbnailrenderer.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -46,4 +52,54 @@ void CThumbnailBar::limitText()
     } else {
         m_text->setPlainText(text.left(kMaxTextLength));
     }
+}
+
+void CThumbnailBar::showSettings(const CMosellEditorDoc &document)
+{
+    const bool autoThumbnail = document.GetAutoThumbnail();
+    m_auto->setChecked(autoThumbnail);
+    m_auto->setEnabled(document.HasThumbnail());
+    const bool textFlag = autoThumbnail && document.GetThumbnailTextFlag();
+    m_addText->setChecked(textFlag);
+    m_addText->setEnabled(autoThumbnail);
+    m_text->setEnabled(textFlag);
+    m_preview->setEnabled(true);
+}
+
+void CThumbnailBar::setBarEnabled(bool enable)
+{
+    if (!enable) {
+        m_auto->setChecked(false);
+        m_addText->setChecked(false);
+    }
+    m_auto->setEnabled(enable);
+    m_addText->setEnabled(enable && m_auto->isChecked());
+    m_text->setEnabled(enable && m_addText->isChecked());
+    m_preview->setEnabled(enable);
+}
+
+void CThumbnailBar::followAutoThumbnail(bool checked)
+{
+    if (!checked)
+        m_addText->setChecked(false);
+    m_addText->setEnabled(checked);
+    m_text->setEnabled(m_addText->isChecked());
+}
+
+void CThumbnailBar::showPreview(const CMosellEditorDoc *document)
+{
+    const QSize size = m_preview->contentsRect().size();
+    if (!document) {
+        QPixmap grey(size);
+        grey.fill(kGreyPreview);
+        m_preview->setPixmap(grey);
+        return;
+    }
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ThumbnailRenderer::RenderThumbnail(document->sheet(), document->GetThumbnailText(), painter,
+        image.width(), image.height(), ThumbnailRenderer::kViewGap, ThumbnailRenderer::kViewGap);
+    painter.end();
+    m_preview->setPixmap(QPixmap::fromImage(image));
 }

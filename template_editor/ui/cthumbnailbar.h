@@ -2,8 +2,10 @@
 
 #include "cdialogbar.h"
 
+#include <QColor>
 #include <QSize>
 
+class CMosellEditorDoc;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -18,6 +20,8 @@ public:
     static constexpr int kMaxTextLength = 64;
     // The preview has the proportions of the 160 x 120 thumbnail written beside a template.
     static constexpr QSize kPreviewSize { 160, 120 };
+    // The preview without a template.
+    static inline const QColor kGreyPreview { 128, 128, 128 };
 
     explicit CThumbnailBar(QWidget *parent = nullptr);
 
@@ -25,6 +29,19 @@ public:
     QLabel *preview() const { return m_preview; }
     QCheckBox *addTextBox() const { return m_addText; }
     QPlainTextEdit *textEdit() const { return m_text; }
+
+    // The template's thumbnail settings: only a template that holds a
+    // thumbnail of its own may turn generation off, and text on the
+    // thumbnail counts only while it is generated.
+    void showSettings(const CMosellEditorDoc &document);
+    // Off: both boxes unchecked. On: each box as far as the one above allows.
+    void setBarEnabled(bool enable);
+    // The auto-create box was clicked: without generation there is no text on
+    // the thumbnail, so the text box is unchecked and off.
+    void followAutoThumbnail(bool checked);
+    // The thumbnail the template would get, drawn in the preview; grey
+    // without a template.
+    void showPreview(const CMosellEditorDoc *document);
 
 private:
     // Keeps the text within its limit, as a limited edit refuses the excess.

@@ -1,30 +1,31 @@
 #include "standardtemplatedialogs.h"
 
 #include "caboutdlg.h"
-#include "cmoselleditorapp.h"
 #include "cnewsheetdlg.h"
 #include "copendlg.h"
 #include "copenpassportdlg.h"
 #include "cprinterinfo.h"
 #include "csaveasdlg.h"
 #include "tessmarkstrings.h"
+#include "tessmarkworkspace.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 
-StandardTemplateDialogs::StandardTemplateDialogs(CMosellEditorApp &app, Prompter &prompter)
-    : m_app(app)
+StandardTemplateDialogs::StandardTemplateDialogs(
+    const TessmarkWorkspace &workspace, Prompter &prompter)
+    : m_workspace(workspace)
     , m_prompter(prompter)
 { }
 
 std::optional<TemplateDialogs::NewSheet> StandardTemplateDialogs::runNew(QWidget *parent, int unit)
 {
     CNewSheetDlg dialog(m_prompter, parent);
-    dialog.SetPrinter(m_app.GetPrinter());
-    dialog.SetIdPhotoEntry(m_app.GetIdPhotoEntry());
+    dialog.SetPrinter(m_workspace.GetPrinter());
+    dialog.SetIdPhotoEntry(m_workspace.GetIdPhotoEntry());
     dialog.SetUnit(unit);
-    dialog.SetSaveFolder(m_app.GetSaveFolder());
-    dialog.SetDiskCheck([this](quint64 bytes) { return m_app.CheckDisk(bytes); });
+    dialog.SetSaveFolder(m_workspace.GetSaveFolder());
+    dialog.SetDiskCheck([this](quint64 bytes) { return m_workspace.CheckDisk(bytes); });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return NewSheet { dialog.GetNewSheetInfo(), dialog.GetUnit() };
@@ -33,8 +34,8 @@ std::optional<TemplateDialogs::NewSheet> StandardTemplateDialogs::runNew(QWidget
 std::optional<QString> StandardTemplateDialogs::runOpen(QWidget *parent)
 {
     COpenDlg dialog(parent);
-    dialog.SetIdPhotoFolder(m_app.GetIdPhotoFolder());
-    dialog.SetPrinter(m_app.GetPrinter(), m_app.GetIdPhotoEntry());
+    dialog.SetIdPhotoFolder(m_workspace.GetIdPhotoFolder());
+    dialog.SetPrinter(m_workspace.GetPrinter(), m_workspace.GetIdPhotoEntry());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.GetPath();
@@ -53,8 +54,8 @@ std::optional<CIdPhotoPassportTemplate> StandardTemplateDialogs::runPassportSize
     QWidget *parent, int unit)
 {
     COpenPassportDlg dialog(parent);
-    const CPrinterInfo *printer = m_app.GetPrinter();
-    dialog.SetIdPhotoEntry(m_app.GetIdPhotoEntry(), printer ? printer->GetDpi() : 0);
+    const CPrinterInfo *printer = m_workspace.GetPrinter();
+    dialog.SetIdPhotoEntry(m_workspace.GetIdPhotoEntry(), printer ? printer->GetDpi() : 0);
     dialog.SetUnit(unit);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -2,15 +2,15 @@
 
 #include "templatedialogs.h"
 
-class CMosellEditorApp;
 class Prompter;
+class TessmarkWorkspace;
 
 // The real dialogs, run modally with the program's printer, ID-photo entry,
 // folders and disk check.
 class StandardTemplateDialogs : public TemplateDialogs
 {
 public:
-    StandardTemplateDialogs(CMosellEditorApp &app, Prompter &prompter);
+    StandardTemplateDialogs(const TessmarkWorkspace &workspace, Prompter &prompter);
 
     std::optional<NewSheet> runNew(QWidget *parent, int unit) override;
     std::optional<QString> runOpen(QWidget *parent) override;
@@ -23,6 +23,6 @@ public:
     static QString logoFileFilter();
 
 private:
-    CMosellEditorApp &m_app;
+    const TessmarkWorkspace &m_workspace;
     Prompter &m_prompter;
 };

@@ -74,10 +74,13 @@ protected:
             t.replace("type=1700", "type=1800\r\nline1=Hello");
         });
         copyTemplate(save, "Overlap", [](QByteArray &t) {
-            // The second photo moved onto the first.
+            // The second photo moved onto the first, 100 pixels to the right.
             const QByteArray key = "viewport=";
             const qsizetype first = t.indexOf(key);
-            const QByteArray place = t.mid(first, t.indexOf('\r', first) - first);
+            QList<QByteArray> values
+                = t.mid(first + key.size(), t.indexOf('\r', first) - first - key.size()).split(',');
+            values[0] = QByteArray::number(values[0].toInt() + 100);
+            const QByteArray place = key + values.join(',');
             const qsizetype second = t.indexOf(key, t.indexOf("[o1]"));
             t.replace(second, t.indexOf('\r', second) - second, place);
         });
@@ -89,6 +92,8 @@ protected:
                  "\r\n\r\n";
             t += '\0';
         });
+        copyTemplate(save, "Caption",
+            [](QByteArray &t) { t.replace("caption=A\r\n", "caption=Passports\r\n"); });
         copyTemplate(save, "NoThumb", {}, false);
         copyTemplate(save, "Ribbon", [](QByteArray &t) { t.replace("ribbon=2", "ribbon=9"); });
 
@@ -117,36 +122,45 @@ TEST_F(CliCheck, FindsOneFaultOfEachKindAsJson)
     QJsonParseError error;
     const QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
-    EXPECT_EQ(document.value("templates").toInt(), 7);
+    EXPECT_EQ(document.value("templates").toInt(), 8);
     EXPECT_EQ(document.value("packages").toInt(), 4);
 
-    QMap<QString, QStringList> problems; // file name -> problem and message
+    QMap<QString, QStringList> problems; // file name -> code, problem and message
     for (const QJsonValue &value : document.value("problems").toArray()) {
         const QJsonObject p = value.toObject();
-        problems[QFileInfo(p.value("path").toString()).fileName()].append(
-            p.value("problem").toString() + " | " + p.value("message").toString());
+        problems[QFileInfo(p.value("path").toString()).fileName()].append(p.value("code").toString()
+            + " | " + p.value("problem").toString() + " | " + p.value("message").toString());
     }
     const QMap<QString, QString> expected {
-        { "NoPhoto.ini", "no photo area | Failed to save. There is no photo area." },
+        { "NoPhoto.ini", "no-photo | no photo area | Failed to save. There is no photo area." },
         { "Overlap.ini",
-            "photo \"A\" overlaps another photo | Failed to save. Areas are overlapped." },
+            "photos-overlap | photo \"A\" at 50,66,416,532 overlaps photo \"A\" at 150,66,416,532 "
+            "| Failed to save. Areas are overlapped." },
         { "TooMany.ini",
-            "51 areas, more than the 50 a sheet holds | Failed to open the file. Invalid format." },
-        { "Logo.ini", "brand.jpg\" is missing | " },
+            "too-many-areas | [sheet] object 51 is more than the 50 areas a sheet holds | Failed "
+            "to open the file. Invalid format." },
+        { "Caption.ini",
+            "caption-too-long | [o0] caption \"Passports\" is longer than 8 characters | Failed "
+            "to open the file. Invalid format." },
+        { "Logo.ini", "logo-missing | logo file \"" },
         { "NoThumb.ini",
-            "thumbnail \"NoThumb.bmp\" is missing or not the 160 x 120 bitmap of 57658 bytes" },
+            "thumbnail-invalid | thumbnail \"NoThumb.bmp\" is missing or not the 160 x 120 "
+            "bitmap of 57658 bytes" },
         { "Ribbon.ini",
-            "ribbon 9 is no paper of printer \"Varnholt Lumo 40\" | Failed to open the file." },
-        { "NotListed.txt", "item 1: pre-installed template \"8 up\" is not listed for paper 4x6" },
-        { "NoCustom.txt", "item 1: custom template \"Gone\" is missing" },
+            "ribbon-not-a-paper | [sheet] ribbon 9 is no paper of printer \"Varnholt Lumo 40\" | "
+            "Failed to open the file." },
+        { "NotListed.txt",
+            "template-not-listed | item 1: pre-installed template \"8 up\" is not listed for "
+            "paper 4x6" },
+        { "NoCustom.txt", "custom-template-missing | item 1: custom template \"Gone\" is missing" },
         { "Hundred.txt",
-            "1 section(s) not read: beyond print99, after a gap or of an unknown name "
-            "or location | 1 section(s) of this package file could not be read." },
+            "sections-not-read | 1 section(s) not read: beyond print99, after a gap or of an "
+            "unknown name or location | 1 section(s) of this package file could not be read." },
     };
     EXPECT_EQ(problems.keys(), expected.keys());
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         ASSERT_EQ(problems.value(it.key()).size(), 1) << it.key().toStdString();
-        EXPECT_TRUE(problems.value(it.key()).first().contains(it.value()))
+        EXPECT_TRUE(problems.value(it.key()).first().startsWith(it.value()))
             << problems.value(it.key()).first().toStdString();
     }
 }
@@ -156,11 +170,16 @@ TEST_F(CliCheck, PrintsOneLinePerProblemAndChecksNamedFiles)
     const CliRun run = runCli(checkArguments());
     EXPECT_EQ(run.exitCode, 1);
     const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 9) << run.err.toStdString();
+    EXPECT_EQ(lines.size(), 10) << run.err.toStdString();
     for (const QString &line : lines)
         EXPECT_TRUE(line.startsWith(m_save.path())) << line.toStdString();
+    // The rule broken is named on the problem's line.
+    EXPECT_TRUE(lines.contains(templatePath(m_save.path(), "Caption")
+        + ": [o0] caption \"Passports\" is longer than 8 characters (Tessmark: \"Failed to open "
+          "the file. Invalid format.\")"))
+        << run.err.toStdString();
     EXPECT_TRUE(
-        run.out.contains(QLatin1String("7 template(s) and 4 package(s) checked, 9 problem(s)")));
+        run.out.contains(QLatin1String("8 template(s) and 4 package(s) checked, 10 problem(s)")));
 
     // The good files alone pass, without a configuration as well.
     const QString good = templatePath(m_save.path(), "Good");

@@ -164,6 +164,8 @@ TEST(CliNewPackage, RefusesAsParvanesSaveDoes)
     } cases[] = {
         { { "--name", "CON", "--item", "Border" }, 1,
             "The specified package name is not available." },
+        { { "--name", ".x", "--item", "Border" }, 1, "The name cannot begin with \".\"" },
+        { { "--name", "x.", "--item", "Border" }, 1, "The name cannot end with \".\"" },
         { { "--name", "P", "--item", "Missing:sd" }, 1, "no custom template \"Missing\"" },
         { { "--name", "P", "--item", "8 up:printer" }, 1, "no pre-installed template \"8 up\"" },
         { { "--name", "P", "--item", "Border:12" }, 2, "a quantity of 1 to 9" },

@@ -100,7 +100,9 @@ TEST_F(CliRender, NeedsTheConfigurationAndAReadableTemplate)
     testfiles::writeBytes(m_template, "[sheet]\r\nname=Other\r\n");
     const CliRun broken = render({ "--out", m_save.filePath("x.png") });
     EXPECT_EQ(broken.exitCode, 2);
-    EXPECT_TRUE(broken.err.contains(QLatin1String("not a valid template")));
+    EXPECT_TRUE(
+        broken.err.contains(QLatin1String("[sheet] name \"Other\" differs from the file name")))
+        << broken.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(m_save.filePath("x.png")));
 }
 

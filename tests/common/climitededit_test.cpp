@@ -190,7 +190,7 @@ TEST_P(FileNameCheck, RefusesNamesThatAreNotSafeFileNames)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileNameCheck,
     ::testing::Values(NameCase { u"Passport_35x45", true }, NameCase { u"a", true },
-        NameCase { u"v1.2", true }, NameCase { u".x", true },
+        NameCase { u"v1.2", true }, NameCase { u".x", false },
         NameCase { u"(1)~!#$%&'+-,;=@[]`{}", true }, NameCase { u"", false },
         NameCase { u"a/b", false }, NameCase { u"../x", false }, NameCase { u"..", false },
         NameCase { u".", false }, NameCase { u"name.", false }, NameCase { u"name ", false },

@@ -166,6 +166,8 @@ TEST_F(LauncherDlg, SinglePrinterIsPreselectedButToolsWaitForAFolder)
     EXPECT_EQ(folderEdit()->text(), m_saveFolder);
     EXPECT_TRUE(toolList()->isEnabled());
     EXPECT_EQ(toolNames(), QStringList({ QStringLiteral("Probe"), QStringLiteral("Missing") }));
+    // A tool's description is kept with the configuration, not shown.
+    EXPECT_TRUE(toolList()->item(0)->toolTip().isEmpty());
     EXPECT_TRUE(m_prompter.messages().isEmpty());
 }
 

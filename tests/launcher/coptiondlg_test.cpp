@@ -3,12 +3,14 @@
 #include "cconfiginfo.h"
 #include "ceditbrowsesavectrl.h"
 #include "coptgeneraltabdlg.h"
+#include "cuserconfiginfo.h"
 #include "kavelostrings.h"
 #include "launchertestutil.h"
 #include "scriptedprompter.h"
 #include "testfiles.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +115,34 @@ TEST_F(OptionDlg, OkStoresBothInANewFolderAndReloadsTheLanguage)
     EXPECT_EQ(testfiles::readBytes(userFile), "[language]\r\nname=DEU\r\n");
     EXPECT_EQ(testfiles::readBytes(masterPath()),
         "[application]\r\nuser_config=" + userFile.toUtf8() + "\r\n");
+}
+
+// A relative path is stored absolute, so a program started from another folder
+// reads the same settings file and the language set in it.
+TEST_F(OptionDlg, RelativeSettingsPathIsStoredAbsolute)
+{
+    struct RestoreCurrentFolder
+    {
+        const QString folder = QDir::currentPath();
+        ~RestoreCurrentFolder() { QDir::setCurrent(folder); }
+    } const restore;
+    QTemporaryDir typedIn;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(typedIn.path()));
+    openDialog();
+    languageBox()->setCurrentIndex(1);
+    pathEdit()->setText(QStringLiteral("studio/../settings/user.ini"));
+    clickOk();
+    const QString stored = typedIn.path() + QStringLiteral("/settings/user.ini");
+    EXPECT_EQ(testfiles::readBytes(masterPath()),
+        "[application]\r\nuser_config=" + stored.toUtf8() + "\r\n");
+    EXPECT_EQ(testfiles::readBytes(stored), "[language]\r\nname=DEU\r\n");
+
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    CUserConfigInfo settings(m_appData.path());
+    EXPECT_TRUE(settings.Load());
+    EXPECT_EQ(settings.GetUserConfigPath(), stored);
+    EXPECT_EQ(settings.GetLanguage(), "DEU");
 }
 
 TEST_F(OptionDlg, UnknownStoredCodeBecomesTheFirstLanguageOnOk)

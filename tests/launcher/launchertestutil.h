@@ -66,7 +66,8 @@ inline QByteArray configXml(const QStringList &printers, const QStringList &lang
         xml += "</Printer>\n";
     }
     xml += "</PrinterInfo>\n"
-           "<Application><Name>Probe</Name><Path>./probe</Path></Application>\n"
+           "<Application><Name>Probe</Name><Path>./probe</Path>"
+           "<Description>Records how it was started</Description></Application>\n"
            "<Application><Name>Missing</Name><Path>./no-such-tool</Path></Application>\n"
            "<Multilingualization>";
     for (const QString &language : languages) {

@@ -4,13 +4,19 @@
 #include "clistbutton.h"
 #include "clistcombobox.h"
 #include "clistpackageitemctrl.h"
+#include "cnamelistctrl.h"
+#include "cpackagenewdlg.h"
+#include "cpackageopendlg.h"
+#include "csaveasdlg.h"
 #include "namecheck.h"
 #include "parvanetestutil.h"
+#include "standardpackagedialogs.h"
 #include "testfiles.h"
 #include "tmpfsmount.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -19,6 +25,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
 
 using namespace parvanetest;
 
@@ -320,13 +329,14 @@ TEST_F(CParvaneDlgTest, SaveChecksInTheirOrder)
             "Failed to save. This file is read only.\r\nPlease change the attribute or package "
             "name.",
             {} },
+        // A name typed anew may not hide its file, whatever is there already.
         { ".both",
-            "Failed to save. This file is read only.\r\nPlease change the attribute or "
-            "package name.",
+            "The specified package name is not available.\nPlease change the name.\n"
+                + NameCheck::message(NameCheck::check(u".both")),
             {} },
         { ".hidden",
-            "Failed to save. This file is hidden.\r\nPlease change the attribute or "
-            "package name.",
+            "The specified package name is not available.\nPlease change the name.\n"
+                + NameCheck::message(NameCheck::check(u".hidden")),
             {} },
         { "Other", "Other\nAlready exists.\nDo you want to overwrite it?",
             { Prompter::Answer::No } },
@@ -559,4 +569,283 @@ TEST_F(CParvaneDlgTest, LogoTogglesFollowScrolling)
     // The toggle sits in its row's logo cell.
     const QRect cell = list->visualRect(list->model()->index(39, CListPackageItemCtrl::LogoColumn));
     EXPECT_TRUE(cell.contains(list->buttonAt(39)->geometry().center()));
+}
+
+namespace {
+
+QByteArray onePackage(const QByteArray &layout, int quantity = 1)
+{
+    QByteArray bytes = "[print1]\r\nlayout=" + layout + "\r\nlocation=printer\r\n";
+    if (quantity > 1)
+        bytes += "qty=" + QByteArray::number(quantity) + "\r\n";
+    return bytes;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+// A case-sensitive folder: every file is listed under its own name, the chosen
+// row opens exactly that file, and Save writes back to it under its real name.
+TEST_F(CParvaneDlgTest, OpenAndSaveKeepToTheFileChosen)
+{
+    const QString folder = started.app.GetPackageFolder() + "3x5/";
+    const struct Case
+    {
+        QString row;
+        QString file;
+        QByteArray layout;
+    } cases[] = {
+        { "abc", "abc.txt", "Lower" },
+        { "ABC", "ABC.txt", "Upper" },
+        { "Caps", "Caps.TXT", "Caps" },
+    };
+    for (const Case &c : cases)
+        ASSERT_TRUE(testfiles::writeBytes(folder + c.file, onePackage(c.layout)));
+    const QStringList files = filesIn(folder);
+
+    CPackageOpenDlg open(started.app);
+    open.initialize();
+    ASSERT_EQ(open.paperCombo()->currentText(), "3.5x5");
+    QStringList listed;
+    for (int row = 0; row < open.packageList()->count(); ++row)
+        listed << open.packageList()->name(row);
+    listed.sort(Qt::CaseSensitive);
+    EXPECT_EQ(listed, QStringList({ "ABC", "Caps", "abc" }));
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        for (int row = 0; row < open.packageList()->count(); ++row) {
+            if (open.packageList()->name(row) == c.row)
+                open.packageList()->setCurrentRow(row);
+        }
+        open.accept();
+        ASSERT_EQ(open.GetPath(), folder + c.file);
+        dialogs.opens.push_back({ open.GetPath(), open.GetPaperFolder(), open.GetPackageName() });
+        dialog->OnOpen();
+        ASSERT_EQ(dialog->package().GetCount(), 1);
+        EXPECT_EQ(dialog->package().GetAt(0)->GetTemplateName(), c.layout);
+        EXPECT_EQ(dialog->nameEdit()->text(), c.row);
+
+        dialog->package().GetAt(0)->SetQuantity(4);
+        dialog->OnSave();
+        EXPECT_TRUE(prompter.messages().isEmpty());
+        EXPECT_FALSE(dialog->package().IsModified());
+        EXPECT_EQ(testfiles::readBytes(folder + c.file), onePackage(c.layout, 4));
+        EXPECT_EQ(filesIn(folder), files);
+    }
+    // Each file was written once, with its own items.
+    for (const Case &c : cases)
+        EXPECT_EQ(testfiles::readBytes(folder + c.file), onePackage(c.layout, 4));
+}
+
+// A name typed over in another capitalisation names another package on a
+// case-sensitive folder, and the overwrite question comes first; two names of
+// one file, as on the printer's FAT card, are still the package's own file.
+TEST_F(CParvaneDlgTest, ANameInOtherCapitalsAsksUnlessItIsTheSameFile)
+{
+    const QString folder = started.app.GetPackageFolder() + "3x5/";
+    const struct Case
+    {
+        const char *label;
+        bool sameFile;
+    } cases[] = { { "two files", false }, { "two names of one file", true } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(testfiles::writeBytes(folder + "abc.txt", onePackage("Lower")));
+        if (c.sameFile)
+            ASSERT_EQ(::link(QFile::encodeName(folder + "abc.txt").constData(),
+                          QFile::encodeName(folder + "ABC.txt").constData()),
+                0);
+        else
+            ASSERT_TRUE(testfiles::writeBytes(folder + "ABC.txt", onePackage("Upper")));
+
+        ScriptedPrompter local;
+        CParvaneDlg probe(started.app, local, started.volumes, dialogs);
+        dialogs.opens.push_back({ folder + "abc.txt", "3x5", "abc" });
+        probe.OnOpen();
+        probe.nameEdit()->setText("ABC");
+        if (!c.sameFile)
+            local.queueAnswer(Prompter::Answer::No);
+        probe.OnSave();
+        if (c.sameFile) {
+            EXPECT_TRUE(local.messages().isEmpty());
+            EXPECT_EQ(probe.currentPackageName(), "ABC");
+        } else {
+            EXPECT_EQ(local.texts(),
+                QStringList({ "ABC\nAlready exists.\nDo you want to overwrite it?" }));
+            EXPECT_EQ(testfiles::readBytes(folder + "ABC.txt"), onePackage("Upper"));
+            EXPECT_EQ(probe.currentPackageName(), "abc");
+        }
+        EXPECT_EQ(testfiles::readBytes(folder + "abc.txt"), onePackage("Lower"));
+    }
+}
+
+// The name field limits typing only: a package whose name is longer keeps it
+// whole, and Save writes to the file it came from.
+TEST_F(CParvaneDlgTest, ALongNameSurvivesOpenAndSave)
+{
+    const QString name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789wxyz";
+    ASSERT_EQ(name.size(), 40);
+    const QString folder = started.app.GetPackageFolder() + "3x5/";
+    ASSERT_TRUE(testfiles::writeBytes(folder + name + ".txt", onePackage("Border")));
+    dialogs.opens.push_back({ folder + name + ".txt", "3x5", name });
+    dialog->OnOpen();
+    EXPECT_EQ(dialog->nameEdit()->text(), name);
+
+    // Typing adds nothing to a name already past the limit.
+    dialog->nameEdit()->setFocus();
+    dialog->nameEdit()->end(false);
+    QTest::keyClicks(dialog->nameEdit(), "Q");
+    EXPECT_EQ(dialog->nameEdit()->text(), name);
+
+    dialog->package().GetAt(0)->SetQuantity(2);
+    dialog->OnSave();
+    EXPECT_TRUE(prompter.messages().isEmpty());
+    EXPECT_EQ(testfiles::readBytes(folder + name + ".txt"), onePackage("Border", 2));
+    EXPECT_EQ(filesIn(folder), QStringList({ name + ".txt" }));
+    EXPECT_EQ(dialog->currentPackageName(), name);
+
+    // "Save as" offers the whole name and, kept, the same file.
+    CSaveAsDlg saveAs(prompter);
+    saveAs.SetTarget(dialog->packagePath());
+    EXPECT_EQ(saveAs.GetName(), name);
+    EXPECT_EQ(saveAs.GetPath(), folder + name + ".txt");
+
+    // A new package's name is still cut at 32 typed characters.
+    dialogs.news.push_back({ "n", "4x6" });
+    dialog->OnNew();
+    dialog->nameEdit()->clear();
+    QTest::keyClicks(dialog->nameEdit(), name);
+    EXPECT_EQ(dialog->nameEdit()->text(), name.left(NameCheck::kMaxLength));
+}
+
+namespace {
+
+// The real "Save as" dialog; the other dialogs scripted.
+class RealSaveAsDialogs : public ScriptedDialogs
+{
+public:
+    RealSaveAsDialogs(const CParvaneApp &app, Prompter &prompter)
+        : m_real(app, prompter)
+    { }
+    std::optional<SaveAsTarget> runSaveAs(QWidget *parent, const QString &path) override
+    {
+        return m_real.runSaveAs(parent, path);
+    }
+
+private:
+    StandardPackageDialogs m_real;
+};
+
+} // namespace
+
+TEST_F(CParvaneDlgTest, SaveAsOntoAnotherPackageAsksOnce)
+{
+    const QString folder = started.app.GetPackageFolder() + "4x6/";
+    ASSERT_TRUE(testfiles::writeBytes(folder + "Other.txt", onePackage("Old")));
+    RealSaveAsDialogs real(started.app, prompter);
+    CParvaneDlg main(started.app, prompter, started.volumes, real);
+    real.news.push_back({ "Card", "4x6" });
+    main.OnNew();
+    real.items.push_back(item("Border", 1, 3));
+    main.OnAdd();
+
+    bool typed = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto *saveAs = qobject_cast<CSaveAsDlg *>(QApplication::activeModalWidget());
+        if (!saveAs || typed)
+            return;
+        typed = true;
+        saveAs->nameEdit()->setText("Other");
+        saveAs->saveButton()->click();
+    });
+    driver.start(10);
+    prompter.queueAnswer(Prompter::Answer::Yes);
+    main.OnSaveAs();
+    driver.stop();
+
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(
+        prompter.texts(), QStringList({ "Other\nAlready exists.\nDo you want to overwrite it?" }));
+    EXPECT_EQ(prompter.unansweredAsks(), 0);
+    EXPECT_EQ(testfiles::readBytes(folder + "Other.txt"), onePackage("Border", 3));
+    EXPECT_EQ(main.currentPackageName(), "Other");
+    EXPECT_FALSE(main.package().IsModified());
+}
+
+// A package saved in place under the name its file already has saves again
+// when that name reads back; a file that is read-only or hidden is still refused.
+TEST_F(CParvaneDlgTest, AStoredNameSavesAgainInPlace)
+{
+    const QString folder = started.app.GetPackageFolder() + "3x5/";
+    const QString readOnly
+        = "Failed to save. This file is read only.\r\nPlease change the attribute or package name.";
+    const QString hidden
+        = "Failed to save. This file is hidden.\r\nPlease change the attribute or package name.";
+    const struct Case
+    {
+        QString name;
+        bool readOnlyFile;
+        QString message; // empty: saved
+    } cases[] = {
+        { "x.", false, "" },
+        { "My Card", false, "" },
+        { ".hidden", false, hidden },
+        { ".both", true, readOnly },
+        { "CON", false, "The specified package name is not available.\nPlease change the name." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = folder + c.name + ".txt";
+        ASSERT_TRUE(testfiles::writeBytes(path, onePackage("Border")));
+        if (c.readOnlyFile)
+            QFile::setPermissions(path, QFileDevice::ReadOwner);
+        ScriptedPrompter local;
+        CParvaneDlg probe(started.app, local, started.volumes, dialogs);
+        dialogs.opens.push_back({ path, "3x5", c.name });
+        probe.OnOpen();
+        ASSERT_TRUE(probe.isPackageOpen());
+        probe.package().GetAt(0)->SetQuantity(2);
+        probe.OnSave();
+        EXPECT_EQ(local.texts(), c.message.isEmpty() ? QStringList() : QStringList { c.message });
+        EXPECT_EQ(testfiles::readBytes(path), onePackage("Border", c.message.isEmpty() ? 2 : 1));
+    }
+}
+
+// New and "Save as" refuse a name that would hide its file or lose its last
+// dot on the card, and say why.
+TEST_F(CParvaneDlgTest, DotsAtTheEndsAreRefusedWhereANameIsEntered)
+{
+    for (const QString &name : { QStringLiteral(".x"), QStringLiteral("x.") }) {
+        SCOPED_TRACE(name.toStdString());
+        const QString reason = NameCheck::message(NameCheck::check(name));
+        ASSERT_FALSE(reason.isEmpty());
+
+        ScriptedPrompter local;
+        CPackageNewDlg newDialog(started.app, local);
+        newDialog.initialize();
+        newDialog.paperCombo()->setCurrentIndex(0);
+        QTest::keyClicks(newDialog.nameEdit(), name);
+        ASSERT_EQ(newDialog.nameEdit()->text(), name);
+        newDialog.accept();
+        EXPECT_NE(newDialog.result(), QDialog::Accepted);
+        EXPECT_EQ(local.texts(), QStringList { reason });
+
+        newPackage("Card", "4x6", { item("Border") });
+        const QString path = pathOf("4x6", name);
+        dialogs.saveAs.push_back({ path, name });
+        dialog->OnSaveAs();
+        EXPECT_EQ(prompter.texts().last(),
+            "The specified package name is not available.\nPlease change the name.\n" + reason);
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(dialog->currentPackageName(), "Card");
+        prompter.queueAnswer(Prompter::Answer::No);
+        dialog->OnClose();
+    }
 }

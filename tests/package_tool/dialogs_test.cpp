@@ -1,4 +1,5 @@
 #include "cfilenameedit.h"
+#include "cnamelistctrl.h"
 #include "cpackagenewdlg.h"
 #include "cpackageopendlg.h"
 #include "cpackgeitemeditdlg.h"
@@ -9,20 +10,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
-#include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 using namespace parvanetest;
 
 namespace {
 
-QStringList rows(const QListWidget *list)
+QStringList rows(const CNameListCtrl *list)
 {
     QStringList texts;
     for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
+        texts << list->name(row);
     return texts;
 }
 
@@ -218,4 +221,55 @@ TEST(CSaveAsDlgTest, SplitsThePathAndAsksBeforeOverwriting)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetName(), "Copy");
     EXPECT_EQ(prompter.messages().size(), 2);
+
+    // A kept name keeps the file, whatever the capitals of its extension.
+    CSaveAsDlg caps(prompter);
+    caps.SetTarget(dir.path() + "/Caps.TXT");
+    EXPECT_EQ(caps.GetPath(), dir.path() + "/Caps.TXT");
+    caps.nameEdit()->setText("Caps2");
+    EXPECT_EQ(caps.GetPath(), dir.path() + "/Caps2.txt");
+}
+
+// Both name lists show their column heading, in the operator's language.
+TEST(ParvaneNameListsTest, ShowTheirHeadings)
+{
+    StartedApp started;
+    ASSERT_TRUE(started.ok);
+    QFile file(QStringLiteral(PARVANE_GERMAN_QM));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << PARVANE_GERMAN_QM;
+    const QByteArray german = file.readAll();
+    const struct Case
+    {
+        bool german;
+        QString templateHeading;
+        QString packageHeading;
+    } cases[] = {
+        { false, "Template name", "Package name" },
+        { true, "Vorlagenname", "Paketname" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.packageHeading.toStdString());
+        QTranslator translator;
+        if (c.german) {
+            ASSERT_TRUE(translator.load(
+                reinterpret_cast<const uchar *>(german.constData()), german.size()));
+            QCoreApplication::installTranslator(&translator);
+        }
+        CPackgeItemEditDlg item(started.app);
+        item.SetPaperName("4x6");
+        CPackageOpenDlg open(started.app);
+        item.show();
+        open.show();
+        for (const auto &[list, heading] :
+            { std::pair(static_cast<CNameListCtrl *>(item.templateList()), c.templateHeading),
+                std::pair(static_cast<CNameListCtrl *>(open.packageList()), c.packageHeading) }) {
+            EXPECT_FALSE(list->isHeaderHidden());
+            EXPECT_TRUE(list->header()->isVisible());
+            EXPECT_EQ(list->headerItem()->text(0), heading);
+            // One column across the list, short of the vertical scroll bar's room.
+            EXPECT_EQ(list->columnCount(), 1);
+            EXPECT_EQ(list->columnWidth(0), list->viewport()->width() - 20);
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

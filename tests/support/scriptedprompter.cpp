@@ -14,7 +14,13 @@ QStringList ScriptedPrompter::texts() const
 
 Prompter::Answer ScriptedPrompter::prompt(Kind kind, Icon icon, const QString &text)
 {
-    m_messages.append({ kind, icon, text });
+    return promptWithDetails(kind, icon, text, {});
+}
+
+Prompter::Answer ScriptedPrompter::promptWithDetails(
+    Kind kind, Icon icon, const QString &text, const QString &details)
+{
+    m_messages.append({ kind, icon, text, details });
     if (kind == Kind::Warning || kind == Kind::Error)
         return Answer::Yes;
     if (m_answers.isEmpty()) {
@@ -30,5 +36,7 @@ std::ostream &operator<<(std::ostream &out, const ScriptedPrompter::Message &mes
     static const char *const kinds[] = { "warning", "error", "yes/no", "yes/no/cancel" };
     static const char *const icons[] = { "question", "warning", "error" };
     return out << kinds[int(message.kind)] << " (" << icons[int(message.icon)] << " icon) \""
-               << message.text.toStdString() << '"';
+               << message.text.toStdString() << '"'
+               << (message.details.isEmpty() ? std::string()
+                                             : " details \"" + message.details.toStdString() + '"');
 }

@@ -16,6 +16,7 @@ public:
         Kind kind;
         Icon icon;
         QString text;
+        QString details = {};
         bool operator==(const Message &) const = default;
     };
 
@@ -28,6 +29,8 @@ public:
 
 protected:
     Answer prompt(Kind kind, Icon icon, const QString &text) override;
+    Answer promptWithDetails(
+        Kind kind, Icon icon, const QString &text, const QString &details) override;
 
 private:
     QList<Message> m_messages;

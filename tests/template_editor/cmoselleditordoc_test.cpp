@@ -858,3 +858,150 @@ TEST_F(SaveDocTest, ACopySavedElsewhereKeepsTheDocumentsPathAndName)
     EXPECT_EQ(doc->GetTitle(), "Passport");
     EXPECT_EQ(doc->sheet().name(), "Passport");
 }
+
+// A value typed into the area bar, for a photo with an 8-pixel cut margin whose
+// paper rectangle is (100, 100, 300, 180) on the 1844 x 1240 paper, and for a
+// text area on the same rectangle.
+struct AreaFieldCase
+{
+    const char *name;
+    int type;
+    CMosellEditorDoc::AreaField field;
+    int pixels;
+    bool accepted;
+    CRect paperRect; // afterwards
+};
+
+class AreaFieldTest : public EditorDocTest, public ::testing::WithParamInterface<AreaFieldCase>
+{
+};
+
+TEST_P(AreaFieldTest, TypedValueMovesOrResizesWithinThePaper)
+{
+    using F = CMosellEditorDoc::AreaField;
+    const AreaFieldCase &c = GetParam();
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(gridRecord(0, 0, 0, kSafe4x6, 8)));
+    doc.SetScale(1.0);
+    // A second member of the photo's group follows a new outer size.
+    CImageArea *member = addPhoto(doc, "A", { 1000, 600, 1200, 680 });
+    addPhoto(doc, "A", { 100, 100, 300, 180 });
+    doc.AddEditableArea({ 100, 100, 300, 180 });
+    doc.SetModifiedFlag(false);
+
+    EXPECT_EQ(doc.SetCurrentAreaField(c.type, c.field, c.pixels), c.accepted);
+    EXPECT_EQ(doc.GetCurrentPaperRect(c.type), c.paperRect);
+    EXPECT_EQ(doc.IsModified(), c.accepted);
+    const bool resized = c.accepted && c.type == CObjectArea::kTypeImage
+        && (c.field == F::Width || c.field == F::Height);
+    const CRect memberRect = member->GetPaperRect();
+    EXPECT_EQ(memberRect.Width(), resized ? c.paperRect.Width() : 200);
+    EXPECT_EQ(memberRect.Height(), resized ? c.paperRect.Height() : 80);
+}
+
+constexpr int kPhoto = CObjectArea::kTypeImage;
+constexpr int kText = CObjectArea::kTypeEditableText;
+using AF = CMosellEditorDoc::AreaField;
+
+INSTANTIATE_TEST_SUITE_P(Fields, AreaFieldTest,
+    ::testing::Values(
+        // A photo's x and y are its inner corner: the paper rectangle lies the margin outside.
+        AreaFieldCase { "PhotoX", kPhoto, AF::X, 58, true, { 50, 100, 250, 180 } },
+        AreaFieldCase {
+            "PhotoYAtZeroStaysOnThePaper", kPhoto, AF::Y, 0, true, { 100, 0, 300, 80 } },
+        AreaFieldCase {
+            "PhotoXPastTheEdgeStopsAtIt", kPhoto, AF::X, 5000, true, { 1644, 100, 1844, 180 } },
+        AreaFieldCase {
+            "PhotoWidthAddsBothMargins", kPhoto, AF::Width, 300, true, { 100, 100, 416, 180 } },
+        AreaFieldCase {
+            "PhotoWidthOfFourIsRefused", kPhoto, AF::Width, 4, false, { 100, 100, 300, 180 } },
+        AreaFieldCase { "PhotoHeightPastThePaperIsRefused", kPhoto, AF::Height, 1200, false,
+            { 100, 100, 300, 180 } },
+        // A text area's width rounds up to a multiple of 4.
+        AreaFieldCase {
+            "TextWidthOfFiveIsTaken", kText, AF::Width, 5, true, { 100, 100, 108, 180 } },
+        AreaFieldCase {
+            "TextWidthOfFourIsRefused", kText, AF::Width, 4, false, { 100, 100, 300, 180 } },
+        AreaFieldCase { "TextX", kText, AF::X, 0, true, { 0, 100, 200, 180 } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Head line and face size share the photo's outer height (its width when
+// turned a quarter): the one not typed makes room.
+struct GuideCase
+{
+    const char *name;
+    int rotation;
+    bool headLine;
+    int pixels;
+    int headLineAfter;
+    int faceSizeAfter;
+};
+
+class GuideTest : public EditorDocTest, public ::testing::WithParamInterface<GuideCase>
+{
+};
+
+TEST_P(GuideTest, TheOtherGuideMakesRoom)
+{
+    const GuideCase &c = GetParam();
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(gridRecord(0, 0, 0, kSafe4x6)));
+    CImageArea *photo = addPhoto(doc, "A", { 100, 100, 300, 180 }); // 200 x 80
+    photo->SetRotation(c.rotation);
+    photo->SetHeadLine(10);
+    photo->SetFaceSize(60);
+
+    doc.SetCurrentGuide(c.headLine, c.pixels);
+    EXPECT_EQ(photo->GetHeadLine(), c.headLineAfter);
+    EXPECT_EQ(photo->GetFaceSize(), c.faceSizeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, GuideTest,
+    ::testing::Values(GuideCase { "Fits", 0, true, 20, 20, 60 },
+        GuideCase { "HeadLineTakesFromTheFace", 0, true, 30, 30, 50 },
+        GuideCase { "FaceTakesFromTheHeadLine", 2, false, 75, 5, 75 },
+        GuideCase { "NeverMoreThanTheHeight", 0, false, 500, 0, 80 },
+        GuideCase { "TurnedAQuarterTheWidthCounts", 1, true, 100, 100, 60 },
+        GuideCase { "TurnedThreeQuartersTheWidthCounts", 3, false, 250, 0, 200 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EditorDocTest, PhotosRefitToANewCutMargin)
+{
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(gridRecord(0, 0, 0, kSafe4x6, 8)));
+    CImageArea *inside = addPhoto(doc, "A", { 100, 100, 300, 180 });
+    CImageArea *corner = addPhoto(doc, "B", { 0, 0, 200, 80 });
+    CImageArea *wide = addPhoto(doc, "C", { 0, 1000, 1844, 1100 });
+    ASSERT_EQ(corner->GetViewport(), (CRect { 8, 8, 192, 72 }));
+
+    doc.FitPhotosToMargin(20);
+    // Room around it: the photo keeps its place, the margin grows outward.
+    EXPECT_EQ(inside->GetViewport(), (CRect { 108, 108, 292, 172 }));
+    EXPECT_EQ(inside->GetPaperRect(), (CRect { 88, 88, 312, 192 }));
+    EXPECT_EQ(inside->GetBoundary(), 20);
+    // At the paper's corner the photo moves in.
+    EXPECT_EQ(corner->GetPaperRect(), (CRect { 0, 0, 224, 104 }));
+    EXPECT_EQ(corner->GetViewport(), (CRect { 20, 20, 204, 84 }));
+    // Too wide for the paper with the new margin: it shrinks to fit.
+    EXPECT_EQ(wide->GetViewport(), (CRect { 20, 1008, 1824, 1092 }));
+    EXPECT_EQ(wide->GetPaperRect(), (CRect { 0, 988, 1844, 1112 }));
+}
+
+TEST_F(EditorDocTest, LogoNamesTheTemplateCannotTakeAreRefusedWithTheReason)
+{
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(gridRecord(0, 0, 0, kSafe4x6))); // "Passport"
+    ASSERT_EQ(QFileInfo(doc.GetPathName()).fileName(), "Passport.ini");
+    const struct
+    {
+        QString name;
+        std::optional<TessmarkStrings::Id> refusal;
+    } cases[] = {
+        { "Logo.png", std::nullopt },
+        { QString::fromUtf8("Café Zoë.png"), std::nullopt },
+        { "passport.BMP", TessmarkStrings::LogoIsThumbnailName },
+        { QString::fromUtf8("ロゴ.png"), TessmarkStrings::LogoNameNotStorable },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(doc.LogoNameRefusal(c.name), c.refusal) << c.name.toStdString();
+}

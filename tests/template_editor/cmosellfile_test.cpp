@@ -375,50 +375,94 @@ QByteArray manyPhotos(int object, int sections)
     return text;
 }
 
+// A file with exactly one fault, the code of the rule it breaks (empty for a
+// sound file) and the reason given for it.
 struct ValidateCase
 {
     const char *name;
     QByteArray bytes;
-    bool valid;
+    const char *code;
+    const char *reason;
 };
 
 class ValidateTest : public ::testing::TestWithParam<ValidateCase>
 {
 };
 
+const QByteArray kCopyBeforeItsPhoto
+    = "[sheet]\r\nname=T\r\nobject=2\r\nribbon=2\r\n"
+      "[o0]\r\ntype=100\r\ncopyplace=0,0,8,8\r\nviewport=8,0,8,8\r\n"
+      "[o1]\r\ntype=1700\r\nemptycolor=1,2,3\r\n"
+      "caption=ABCDEFGHI\r\nviewport=0,0,8,8\r\n";
+
 } // namespace
 
-TEST_P(ValidateTest, AcceptsOnlySoundFiles)
+TEST_P(ValidateTest, NamesTheFirstRuleBroken)
 {
-    EXPECT_EQ(CMosellFile().validateBytes(GetParam().bytes, "T.ini"), GetParam().valid);
+    const ValidateCase &c = GetParam();
+    const CMosellFile file;
+    const TemplateFault fault = file.validationOfBytes(c.bytes, "T.ini");
+    EXPECT_EQ(fault.code(), QString::fromLatin1(c.code));
+    EXPECT_EQ(fault.text(), QString::fromUtf8(c.reason));
+    EXPECT_EQ(file.validateBytes(c.bytes, "T.ini"), !fault.isFault());
+    // Opening reports the same fault and reads nothing of a faulty file.
+    CSheet sheet;
+    EXPECT_EQ(file.openBytes(c.bytes, "T.ini", sheet, {}).text(), fault.text());
+    if (fault.isFault()) {
+        EXPECT_EQ(sheet.totalAreaCount(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValidateTest,
-    ::testing::Values(ValidateCase { "Sound", smallTemplate(), true },
-        ValidateCase { "NameInOtherCase", smallTemplate("name=T", "name=t"), true },
-        ValidateCase { "OtherName", smallTemplate("name=T", "name=U"), false },
-        ValidateCase { "RibbonZero", smallTemplate("ribbon=2", "ribbon=0"), false },
-        ValidateCase {
-            "CaptionOfNine", smallTemplate("caption=ABCDEFGH", "caption=ABCDEFGHI"), false },
+    ::testing::Values(ValidateCase { "Sound", smallTemplate(), "", "" },
+        ValidateCase { "NameInOtherCase", smallTemplate("name=T", "name=t"), "", "" },
+        ValidateCase { "OtherName", smallTemplate("name=T", "name=Wallet"), "name-differs",
+            "[sheet] name \"Wallet\" differs from the file name \"T\"" },
+        ValidateCase { "RibbonZero", smallTemplate("ribbon=2", "ribbon=0"), "ribbon-missing",
+            "[sheet] ribbon is missing or 0, so the template names no paper" },
+        ValidateCase { "CaptionOfNine", smallTemplate("caption=ABCDEFGH", "caption=Passports"),
+            "caption-too-long", "[o0] caption \"Passports\" is longer than 8 characters" },
+        ValidateCase { "CaptionOfEightAccented",
+            smallTemplate("caption=ABCDEFGH", "caption=\xc4\xd6\xdc\xe4\xf6\xfc\xdf\xe9"), "", "" },
+        ValidateCase { "NoCaption", smallTemplate("caption=ABCDEFGH", "caption="), "caption-empty",
+            "[o0] caption is empty" },
+        ValidateCase { "CopyBeforeItsPhotoChecksThePhoto", kCopyBeforeItsPhoto, "caption-too-long",
+            "[o1] caption \"ABCDEFGHI\" is longer than 8 characters" },
         ValidateCase { "CopyPlaceOffByOne",
-            smallTemplate("copyplace=0,0,400,500", "copyplace=0,0,400,501"), false },
-        ValidateCase { "RotationFour", smallTemplate("rot=1", "rot=4"), false },
-        ValidateCase { "NegativeRotation", smallTemplate("rot=3", "rot=-1"), false },
-        ValidateCase { "UnknownType", smallTemplate("type=1600", "type=1650"), false },
-        ValidateCase { "EmptyLine1", smallTemplate("line1=Hi", "line1="), false },
-        ValidateCase { "NoFileName", smallTemplate("filename=l.jpg", "x=1"), false },
-        ValidateCase { "NoColourOfPhoto", smallTemplate("emptycolor=1,2,3", ""), false },
-        ValidateCase { "SectionMissing", smallTemplate("object=5", "object=6"), false },
-        ValidateCase { "HugeObject", smallTemplate("object=5", "object=2147483647"), false },
-        ValidateCase { "NegativeObject", smallTemplate("object=5", "object=-3"), true },
-        ValidateCase { "FiftyAreas", manyPhotos(50, 50), true },
-        ValidateCase { "MoreAreasThanASheetHolds", manyPhotos(51, 51), false },
-        ValidateCase {
-            "HugeViewport", smallTemplate("viewport=400,0", "viewport=400,99999999999"), false },
-        ValidateCase {
-            "HugeCutMargin", smallTemplate("cut_mergin=8", "cut_mergin=2000000000"), false },
-        ValidateCase { "Empty", QByteArray(), false },
-        ValidateCase { "Garbage", QByteArray("\x00\xff[[==\r\n]]\n\x01", 12), false }),
+            smallTemplate("copyplace=0,0,400,500", "copyplace=0,0,400,501"), "copyplace-no-photo",
+            "[o1] copyplace matches no photo" },
+        ValidateCase { "RotationFour", smallTemplate("rot=1", "rot=4"), "rot-out-of-range",
+            "[o4] rot 4 is not 0 to 3" },
+        ValidateCase { "NegativeRotation", smallTemplate("rot=3", "rot=-1"), "rot-out-of-range",
+            "[o0] rot -1 is not 0 to 3" },
+        ValidateCase { "UnknownType", smallTemplate("type=1600", "type=1500"), "type-unknown",
+            "[o2] type 1500 is unknown" },
+        ValidateCase { "EmptyLine1", smallTemplate("line1=Hi", "line1="), "line1-empty",
+            "[o4] line1 is empty" },
+        ValidateCase { "NoFileName", smallTemplate("filename=l.jpg", "x=1"), "filename-empty",
+            "[o3] filename is empty" },
+        ValidateCase { "NoColourOfPhoto", smallTemplate("emptycolor=1,2,3", ""), "emptycolor-empty",
+            "[o0] emptycolor is empty" },
+        ValidateCase { "EmptyViewport", smallTemplate("viewport=200,600,100,40", "viewport="),
+            "viewport-empty", "[o4] viewport is empty or the section is missing" },
+        ValidateCase { "SectionMissing", smallTemplate("object=5", "object=6"), "viewport-empty",
+            "[o5] viewport is empty or the section is missing" },
+        ValidateCase { "HugeObject", smallTemplate("object=5", "object=2147483647"),
+            "too-many-areas", "[sheet] object 2147483647 is more than the 50 areas a sheet holds" },
+        ValidateCase { "NegativeObject", smallTemplate("object=5", "object=-3"), "", "" },
+        ValidateCase { "FiftyAreas", manyPhotos(50, 50), "", "" },
+        ValidateCase { "MoreAreasThanASheetHolds", manyPhotos(51, 51), "too-many-areas",
+            "[sheet] object 51 is more than the 50 areas a sheet holds" },
+        ValidateCase { "HugeViewport", smallTemplate("viewport=400,0", "viewport=400,99999999999"),
+            "viewport-out-of-range", "[o1] viewport \"400,99999999999,400,500\" is out of range" },
+        ValidateCase { "HugeCutMargin", smallTemplate("cut_mergin=8", "cut_mergin=2000000000"),
+            "cut-margin-out-of-range", "[sheet] cut_mergin 2000000000 is out of range" },
+        ValidateCase { "Empty", QByteArray(), "name-differs",
+            "[sheet] name \"\" differs from the file name \"T\"" },
+        ValidateCase { "TooLarge", QByteArray(CMosellFile::kMaxFileSize + 1, ' '), "file-too-large",
+            "the file is larger than 1048576 bytes" },
+        ValidateCase { "Garbage", QByteArray("\x00\xff[[==\r\n]]\n\x01", 12), "name-differs",
+            "[sheet] name \"\" differs from the file name \"T\"" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MosellFileTest, ReadingFillsDefaultsAndTakesNumbersFromTheEnd)
@@ -514,20 +558,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileReadTest,
 
 TEST(MosellFileDamageTest, EveryFilePassingTheCheckIsReadCompletely)
 {
-    // Every truncation of the hand-written file, and random damage to it.
+    // Every truncation of the hand-written file, and random damage to it:
+    // each one that passes the check is read without a failure and gives
+    // exactly the areas its "object" count announces.
     const CMosellFile file;
     int passed = 0;
-    const auto check = [&file, &passed](const QByteArray &bytes) {
-        if (!file.validateBytes(bytes, "Passport.ini"))
-            return;
-        ++passed;
+    int refused = 0;
+    const auto check = [&](const QByteArray &bytes) {
+        const bool valid = file.validateBytes(bytes, "Passport.ini");
         CSheet sheet;
-        EXPECT_TRUE(file.readBytes(bytes, "Passport.ini", sheet, {})) << bytes.toStdString();
-        // Read completely: one area for every object the file announces.
-        const int objects = ProfileFile::fromBytes(bytes).readInt(u"sheet", u"object", 0);
-        const size_t areas = sheet.imageAreas().size() + sheet.textAreas().size()
-            + sheet.editableTextAreas().size() + sheet.logoAreas().size();
-        EXPECT_EQ(areas, size_t(objects)) << bytes.toStdString();
+        const bool read = file.readBytes(bytes, "Passport.ini", sheet, {});
+        CSheet opened;
+        const TemplateFault fault = file.openBytes(bytes, "Passport.ini", opened, {});
+        EXPECT_EQ(fault.isFault(), !valid) << bytes.toStdString();
+        if (!valid) {
+            ++refused;
+            return;
+        }
+        ++passed;
+        const int announced = ProfileFile::fromBytes(bytes).readInt(u"sheet", u"object", 0);
+        EXPECT_TRUE(read) << bytes.toStdString();
+        EXPECT_EQ(sheet.totalAreaCount(), std::max(announced, 0)) << bytes.toStdString();
+        EXPECT_EQ(opened.totalAreaCount(), sheet.totalAreaCount()) << bytes.toStdString();
     };
     for (qsizetype n = 0; n <= golden().size(); ++n)
         check(golden().left(n));
@@ -538,8 +590,9 @@ TEST(MosellFileDamageTest, EveryFilePassingTheCheckIsReadCompletely)
             bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
         check(bytes);
     }
-    // The whole file and the damage that only touches values must have been checked.
-    EXPECT_GT(passed, 1);
+    // The damage must reach both sides of the check for the rule to be tried.
+    EXPECT_GT(passed, 20);
+    EXPECT_GT(refused, 50);
 }
 
 TEST(MosellFileDamageTest, LongValuesAreCutAndLineBreaksNeverMakeNewLines)

@@ -312,13 +312,20 @@ TEST_F(AppCommandTest, OpenRefusesWhatItCannotShow)
     const QString folder = app.GetIdPhotoFolder() + "none/4x6/Broken/1844x1240/";
     QByteArray foreign = testfiles::readBytes(testfiles::dataPath("templates/Passport.ini"));
     foreign.replace("ribbon=2", "ribbon=5"); // 8x10: a paper of another printer
+    QByteArray rotated = testfiles::readBytes(testfiles::dataPath("templates/Passport.ini"));
+    rotated.replace("rot=0", "rot=4");
+    // The message stays the one operators know; the details name the rule.
     const struct
     {
         const char *name;
         QByteArray bytes;
+        QString details;
     } cases[] = {
-        { "damaged", QByteArray("[sheet]\r\nobject=1\r\n", 19) },
-        { "another printer's paper", foreign },
+        { "damaged", QByteArray("[sheet]\r\nobject=1\r\n", 19),
+            "[sheet] name \"\" differs from the file name \"Passport\"" },
+        { "rotation", rotated, "[o0] rot 4 is not 0 to 3" },
+        { "another printer's paper", foreign,
+            "[sheet] ribbon 5 is no paper of printer \"Varnholt Lumo 40\"" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +334,9 @@ TEST_F(AppCommandTest, OpenRefusesWhatItCannotShow)
         ASSERT_TRUE(testfiles::writeBytes(folder + "Passport.ini", c.bytes));
         dialogs.openPath = folder + "Passport.ini";
         frame->openAction()->trigger();
-        EXPECT_EQ(told.texts(), QStringList({ "Failed to open the file. Invalid format." }));
+        EXPECT_EQ(told.messages(),
+            QList<ScriptedPrompter::Message>({ { Prompter::Kind::Warning, Prompter::Icon::Warning,
+                "Failed to open the file. Invalid format.", c.details } }));
         EXPECT_TRUE(frame->documentWindows().isEmpty());
     }
 

@@ -88,6 +88,7 @@ TEST_P(NameCheckGermanTest, EveryReasonIsTranslatedWithItsDetails)
         { QStringLiteral("a b"), QStringLiteral("U+0020") },
         { QStringLiteral("\u043b"), QStringLiteral("\"\u043b\" (U+043B)") },
         { QStringLiteral("name."), QStringLiteral("\u201e.\u201c") },
+        { QStringLiteral(".name"), QStringLiteral("\u201e.\u201c beginnen") },
         { QStringLiteral("'Summer'"), QStringLiteral("\u201e'Summer'\u201c") },
         { QStringLiteral("lpt1.txt"), QStringLiteral("\u201elpt1.txt\u201c") },
         { QString(33, u'x'), QStringLiteral("32 Zeichen") },

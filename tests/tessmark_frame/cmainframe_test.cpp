@@ -6,6 +6,7 @@
 #include "clogoarea.h"
 #include "cmeasureinfo.h"
 #include "cmoselleditorview.h"
+#include "cthumbnailbar.h"
 #include "frametestutil.h"
 #include "suitestyle.h"
 #include "tessmarkstrings.h"
@@ -266,7 +267,7 @@ TEST_F(FrameTest, EnableBarsOffDisablesAndEmptiesEveryBar)
     for (int id : { 1043, 1044 })
         EXPECT_FALSE(control<QRadioButton>(id)->isChecked()) << "control " << id;
     EXPECT_EQ(control<QPlainTextEdit>(1026)->toPlainText(), "");
-    EXPECT_TRUE(isUniform(previewImage(control(1029)), CMainFrame::kGreyPreview));
+    EXPECT_TRUE(isUniform(previewImage(control(1029)), CThumbnailBar::kGreyPreview));
 }
 
 TEST_F(FrameTest, ThumbnailBarFollowsTheTemplatesFlags)
@@ -278,7 +279,7 @@ TEST_F(FrameTest, ThumbnailBarFollowsTheTemplatesFlags)
     EXPECT_TRUE(control(1018)->isEnabled());
     EXPECT_FALSE(control<QCheckBox>(1018)->isChecked());
     EXPECT_FALSE(control(1026)->isEnabled());
-    EXPECT_FALSE(isUniform(previewImage(control(1029)), CMainFrame::kGreyPreview));
+    EXPECT_FALSE(isUniform(previewImage(control(1029)), CThumbnailBar::kGreyPreview));
     EXPECT_EQ(previewImage(control(1029)).size(), QSize(160, 120));
 
     doc.SetThumbnailTextFlag(true);

@@ -40,8 +40,16 @@ MessageBoxPrompter::MessageBoxPrompter(QWidget *parent)
 
 Prompter::Answer MessageBoxPrompter::prompt(Kind kind, Icon icon, const QString &text)
 {
+    return promptWithDetails(kind, icon, text, {});
+}
+
+Prompter::Answer MessageBoxPrompter::promptWithDetails(
+    Kind kind, Icon icon, const QString &text, const QString &details)
+{
     QMessageBox box(
         boxIcon(icon), QGuiApplication::applicationDisplayName(), text, buttons(kind), m_parent);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     // Closing the window counts as the safest answer the buttons offer.
     if (kind == Kind::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);

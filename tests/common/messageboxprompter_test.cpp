@@ -32,6 +32,7 @@ struct SeenBox
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QString details;
     bool seen = false;
 };
 
@@ -44,7 +45,8 @@ void answerWhenShown(SeenBox *seen, QMessageBox::StandardButton click, int tries
                 answerWhenShown(seen, click, triesLeft - 1);
             return;
         }
-        *seen = { box->windowTitle(), box->text(), box->icon(), box->standardButtons(), true };
+        *seen = { box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+            box->detailedText(), true };
         if (click == QMessageBox::NoButton)
             box->reject();
         else
@@ -80,7 +82,22 @@ TEST_P(MessageBoxPrompterTest, ShowsTheMessageAndReturnsTheAnswer)
     EXPECT_EQ(seen.text, text);
     EXPECT_EQ(seen.icon, c.shownIcon);
     EXPECT_EQ(seen.buttons, c.shownButtons);
+    EXPECT_TRUE(seen.details.isEmpty());
     EXPECT_EQ(answer, c.answer);
+}
+
+TEST(MessageBoxPrompterDetailsTest, WarningKeepsItsTextAndUnfoldsTheDetails)
+{
+    MessageBoxPrompter prompter;
+    SeenBox seen;
+    answerWhenShown(&seen, QMessageBox::Ok);
+    prompter.warn(QStringLiteral("Failed to open the file. Invalid format."),
+        QStringLiteral("[o3] caption \"Pässe 証明\" is longer than 8 characters"));
+    ASSERT_TRUE(seen.seen) << "no message box was shown";
+    EXPECT_EQ(seen.text, u"Failed to open the file. Invalid format.");
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+    EXPECT_EQ(seen.details, u"[o3] caption \"Pässe 証明\" is longer than 8 characters");
 }
 
 using B = QMessageBox;

@@ -17,6 +17,8 @@ public:
 
 protected:
     Answer prompt(Kind kind, Icon icon, const QString &text) override;
+    Answer promptWithDetails(
+        Kind kind, Icon icon, const QString &text, const QString &details) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -17,7 +17,7 @@ CNameDlg::CNameDlg(const Texts &texts, int maxLength, Prompter &prompter, QWidge
 {
     setWindowTitle(texts.title);
     m_nameEdit->setObjectName(QStringLiteral("1037"));
-    m_nameEdit->setMaxLength(maxLength);
+    m_nameEdit->setTypingLimit(maxLength);
     m_nameEdit->setMinimumWidth(220);
     auto *label = new QLabel(texts.label, this);
     label->setBuddy(m_nameEdit);
