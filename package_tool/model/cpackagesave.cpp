@@ -10,10 +10,19 @@
 
 namespace {
 
+// A stored name need only read back as it is, but no file on the card can
+// bear a device name, whichever way the name came.
 NameCheck::Result checkName(const QString &name, CPackageSave::NameOrigin origin)
 {
-    return origin == CPackageSave::NameOrigin::Stored ? NameCheck::checkStored(name)
-                                                      : NameCheck::check(name);
+    if (origin == CPackageSave::NameOrigin::Entered)
+        return NameCheck::check(name);
+    if (NameCheck::isDeviceName(name)) {
+        NameCheck::Result result;
+        result.fault = NameCheck::Fault::DeviceName;
+        result.name = name;
+        return result;
+    }
+    return NameCheck::checkStored(name);
 }
 
 } // namespace
@@ -26,8 +35,7 @@ std::optional<ParvaneStrings::Id> CPackageSave::refusal(
         return S::NoLayout;
     if (name.isEmpty())
         return S::NoPackageName;
-    // No file on the card can bear a device name, however the name came.
-    if (NameCheck::isDeviceName(name) || !checkName(name, origin).isAccepted())
+    if (!checkName(name, origin).isAccepted())
         return S::NameNotAvailable;
     if (QFileInfo::exists(path)) {
         if (FileAttributes::isReadOnly(path))

@@ -798,7 +798,10 @@ TEST_F(CParvaneDlgTest, AStoredNameSavesAgainInPlace)
         { "My Card", false, "" },
         { ".hidden", false, hidden },
         { ".both", true, readOnly },
-        { "CON", false, "The specified package name is not available.\nPlease change the name." },
+        // No file on the card can bear a device name, whichever way the name came.
+        { "CON", false,
+            "The specified package name is not available.\nPlease change the name.\n"
+                + NameCheck::message(NameCheck::check(u"CON")) },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
