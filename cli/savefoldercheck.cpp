@@ -148,12 +148,12 @@ void SaveFolderCheck::checkTemplate(const QString &path)
                         .arg(placed, paper->GetSize(), paperFolder + u'/' + pixelFolder));
         }
     }
-    if (sheet.areaCount(CObjectArea::kTypeImage) == 0)
+    // The refusals Tessmark's save would meet, through the same rule.
+    const std::optional<CSheet::SaveRefusal> refusal = sheet.saveRefusal();
+    if (refusal && refusal->photo < 0) {
         m_findings.add(path, QStringLiteral("no-photo"), QStringLiteral("no photo area"), kTessmark,
-            tessmarkText(TessmarkStrings::SaveNoPhotoArea));
-    int other = -1;
-    const int overlap = sheet.findOverlap(&other);
-    if (overlap >= 0) {
+            tessmarkText(refusal->id));
+    } else if (refusal) {
         const auto described = [&sheet](int index) {
             const CObjectArea *photo = sheet.area(CObjectArea::kTypeImage, index);
             const CRect r = photo->GetPaperRect();
@@ -165,9 +165,11 @@ void SaveFolderCheck::checkTemplate(const QString &path)
                 .arg(qint64(r.bottom) - r.top);
         };
         m_findings.add(path, QStringLiteral("photos-overlap"),
-            QStringLiteral("%1 overlaps %2").arg(described(overlap), described(other)), kTessmark,
-            tessmarkText(TessmarkStrings::SaveAreasOverlap));
+            QStringLiteral("%1 overlaps %2")
+                .arg(described(refusal->photo), described(refusal->otherPhoto)),
+            kTessmark, tessmarkText(refusal->id));
     }
+    // Reading put a vanished logo's placeholder in place; the file still names it.
     for (const QString &logo : sheet.logoFiles()) {
         if (!QFileInfo::exists(logo))
             m_findings.add(path, QStringLiteral("logo-missing"),

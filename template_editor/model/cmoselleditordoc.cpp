@@ -238,18 +238,16 @@ void CMosellEditorDoc::warn(TessmarkStrings::Id id, const QString &suffix) const
 
 bool CMosellEditorDoc::refuseSheet()
 {
-    if (m_sheet->areaCount(CObjectArea::kTypeImage) == 0) {
-        warn(TessmarkStrings::SaveNoPhotoArea);
-        return true;
-    }
-    const int overlap = m_sheet->findOverlap();
-    if (overlap < 0)
+    const std::optional<CSheet::SaveRefusal> refusal = m_sheet->saveRefusal();
+    if (!refusal)
         return false;
-    for (const auto &photo : m_sheet->imageAreas())
-        photo->Select(false);
-    SelectArea(CObjectArea::kTypeImage, overlap, true);
-    emit showSelection();
-    warn(TessmarkStrings::SaveAreasOverlap);
+    if (refusal->photo >= 0) {
+        for (const auto &photo : m_sheet->imageAreas())
+            photo->Select(false);
+        SelectArea(CObjectArea::kTypeImage, refusal->photo, true);
+        emit showSelection();
+    }
+    warn(refusal->id);
     return true;
 }
 

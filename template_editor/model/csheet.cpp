@@ -499,3 +499,15 @@ int CSheet::findOverlap(int *other) const
     }
     return -1;
 }
+
+std::optional<CSheet::SaveRefusal> CSheet::saveRefusal() const
+{
+    if (m_imageAreas.empty())
+        return SaveRefusal {};
+    SaveRefusal refusal;
+    refusal.photo = findOverlap(&refusal.otherPhoto);
+    if (refusal.photo < 0)
+        return std::nullopt;
+    refusal.id = TessmarkStrings::SaveAreasOverlap;
+    return refusal;
+}

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The areas of one sheet and the geometry that binds them: the paper they lie
@@ -155,6 +156,16 @@ public:
     // or -1; other, when given, receives the index of that later photo.
     // Touching edges do not overlap.
     int findOverlap(int *other = nullptr) const;
+
+    // What keeps the sheet from being saved, before any file is touched: no
+    // photo at all, or the first two photos that overlap.
+    struct SaveRefusal
+    {
+        TessmarkStrings::Id id = TessmarkStrings::SaveNoPhotoArea;
+        int photo = -1; // the overlapping photos' indices; -1 for no photo
+        int otherPhoto = -1;
+    };
+    std::optional<SaveRefusal> saveRefusal() const;
 
 private:
     template <typename Fn> void forEachArea(Fn fn) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -380,6 +381,24 @@ TEST_F(SheetTest, OverlapCountsTheCutMarginAndNotTouchingEdges)
     EXPECT_EQ(sheet.findOverlap(), 1);
     sheet.area(CObjectArea::kTypeImage, 0)->SetPaperRect(92, 92, 312, 408);
     EXPECT_EQ(sheet.findOverlap(), 0);
+}
+
+TEST_F(SheetTest, SaveIsRefusedWithoutPhotosThenForTheFirstOverlappingPair)
+{
+    std::optional<CSheet::SaveRefusal> refusal = sheet.saveRefusal();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->id, TessmarkStrings::SaveNoPhotoArea);
+    EXPECT_EQ(refusal->photo, -1);
+
+    addPhoto("A", { 100, 100, 300, 400 });
+    addPhoto("B", { 316, 100, 516, 400 }); // touching A
+    EXPECT_FALSE(sheet.saveRefusal());
+    addPhoto("C", { 520, 100, 720, 400 }); // into B
+    refusal = sheet.saveRefusal();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->id, TessmarkStrings::SaveAreasOverlap);
+    EXPECT_EQ(refusal->photo, 1);
+    EXPECT_EQ(refusal->otherPhoto, 2);
 }
 
 } // namespace
