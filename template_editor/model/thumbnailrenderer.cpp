@@ -2,6 +2,7 @@
 
 #include "csheet.h"
 #include "facesilhouette.h"
+#include "logofit.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -122,22 +123,13 @@ namespace {
     void drawLogo(QPainter &painter, const CLogoArea &area, const QRect &r)
     {
         const QImage &image = area.GetBitmap();
-        int iw = area.GetImageWidth();
-        int ih = area.GetImageHeight();
+        const int iw = area.GetImageWidth();
+        const int ih = area.GetImageHeight();
         if (r.isEmpty() || image.isNull() || iw < 1 || ih < 1)
             return;
-        const bool quarter = CObjectArea::IsQuarterTurn(area.GetRotation());
-        if (quarter)
-            std::swap(iw, ih);
-        // The image fitted into the rectangle keeping its proportions.
-        int w = r.height() * iw / ih;
-        int h = r.height();
-        if (w >= r.width()) {
-            w = r.width();
-            h = r.width() * ih / iw;
-        }
-        const QRect box(r.left() + (r.width() - w) / 2, r.top() + (r.height() - h) / 2, w, h);
-        const QSize upright = quarter ? QSize(h, w) : QSize(w, h);
+        const QRect box = LogoFit::imageRect(r, iw, ih, area.GetRotation());
+        const QSize upright
+            = CObjectArea::IsQuarterTurn(area.GetRotation()) ? box.size().transposed() : box.size();
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -2,6 +2,7 @@
 
 #include "csheet.h"
 #include "facesilhouette.h"
+#include "logofit.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -339,8 +340,8 @@ void SheetPainter::drawLogo(QPainter &painter, const CLogoArea &area) const
 {
     const QRect r = toQRect(area.m_rect);
     const QImage &image = area.GetBitmap();
-    int iw = area.GetImageWidth();
-    int ih = area.GetImageHeight();
+    const int iw = area.GetImageWidth();
+    const int ih = area.GetImageHeight();
     if (!r.isEmpty() && !image.isNull() && iw > 0 && ih > 0) {
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
@@ -349,16 +350,11 @@ void SheetPainter::drawLogo(QPainter &painter, const CLogoArea &area) const
                 QPoint(r.left() + (r.width() - iw) / 2, r.top() + (r.height() - ih) / 2), image);
         } else {
             const int rotation = area.GetRotation() & 3;
-            if (CObjectArea::IsQuarterTurn(rotation))
-                std::swap(iw, ih);
-            int w = r.height() * iw / ih;
-            int h = r.height();
-            if (w >= r.width()) {
-                w = r.width();
-                h = r.width() * ih / iw;
-            }
-            const int x = r.left() + (r.width() - w) / 2;
-            const int y = r.top() + (r.height() - h) / 2;
+            const QRect fitted = LogoFit::imageRect(r, iw, ih, rotation);
+            const int x = fitted.left();
+            const int y = fitted.top();
+            const int w = fitted.width();
+            const int h = fitted.height();
             const QPointF topLeft(x, y);
             const QPointF topRight(x + w, y);
             const QPointF bottomRight(x + w, y + h);

@@ -69,8 +69,9 @@ TEST(KaveloStrings, GermanTranslationCoversEveryText)
         ++checked;
         const QString german = KaveloStrings::text(key);
         EXPECT_FALSE(german.isEmpty()) << "id " << id;
-        if (!same.contains(key))
+        if (!same.contains(key)) {
             EXPECT_NE(german, source) << "id " << id << " is not translated";
+        }
     }
     EXPECT_EQ(KaveloStrings::text(KaveloStrings::UnsupportedDrive),
         QString::fromUtf8("Das ausgewählte Laufwerk wird nicht unterstützt."));
