@@ -5,6 +5,8 @@
 #   kavelo_window.sh <Kavelo program> <config.xml>
 set -u
 
+source "$(dirname "$0")/xdriver.sh"
+
 if [ "${1:-}" = "--inside" ]; then
     kavelo=$2
     cd "$3" || exit 1
@@ -29,21 +31,8 @@ fi
 
 kavelo=$1
 config=$2
-for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+require_tools xvfb-run xdotool
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+prepare_work
 cp "$config" "$work/config.xml"
-mkdir -p "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
-# Under the sanitizers: the X11 keyboard library's one false report is suppressed.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "$0")/asan-xcb.supp"
-fi
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
 timeout 90 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$kavelo" "$work"

@@ -71,21 +71,10 @@ fi
 parvane=$1
 config=$2
 screenshot=${3:-}
-for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+require_tools xvfb-run xdotool
 [ -z "$screenshot" ] || command -v import >/dev/null || screenshot=
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+prepare_work
 cp "$config" "$work/config.xml"
-mkdir -p "$work/save" "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "$0")/asan-xcb.supp"
-fi
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
+mkdir -p "$work/save"
 timeout 90 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$parvane" "$work" "$screenshot"

@@ -11,22 +11,11 @@ set -u
 debug_shot=${TESSMARK_EDIT_DEBUG:-}
 source "$(dirname "$0")/xdriver.sh"
 
-# A click at a point of the main window. On the 1024 x 768 screen the frame
+# Clicks go to points of the main window: on the 1024 x 768 screen the frame
 # lays its bars out the same way every time: area and photo bars in the
 # first column right of the documents, logo and text bars in the second,
 # template and thumbnail in the third. (With TESSMARK_EDIT_DEBUG set to a
 # file name a failure leaves a screenshot there.)
-click() {
-    xdotool mousemove --sync "$1" "$2" click 1
-    sleep 0.5
-}
-
-# Replaces the text of the field that has the focus.
-retype() {
-    xdotool key End shift+Home BackSpace
-    xdotool type --delay 60 "$1"
-    sleep 0.3
-}
 
 if [ "${1:-}" = "--inside" ]; then
     tessmark=$2
@@ -88,23 +77,12 @@ tessmark=$1
 config=$2
 expected=$3
 screenshots=${4:-}
-for tool in xvfb-run xdotool import convert cmp; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+require_tools xvfb-run xdotool import convert cmp
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+prepare_work
 cp "$config" "$work/config.xml"
-mkdir -p "$work/save" "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
+mkdir -p "$work/save"
 convert -size 64x48 xc:red "$work/brand.jpg"
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "$0")/asan-xcb.supp"
-fi
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
 timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$tessmark" "$work" \
     "$screenshots" || exit 1
 

@@ -11,17 +11,7 @@ set -u
 debug_shot=${TESSMARK_LOCALE_DEBUG:-}
 source "$(dirname "$0")/xdriver.sh"
 
-click() {
-    xdotool mousemove --sync "$1" "$2" click 1
-    sleep 0.5
-}
 
-# Replaces the text of the field that has the focus.
-retype() {
-    xdotool key End shift+Home BackSpace
-    xdotool type --delay 60 "$1"
-    sleep 0.3
-}
 
 folder_of() {
     echo "$1/save/Lumo40/IDPhoto/none/4x6/Card/1844x1240"
@@ -69,26 +59,15 @@ fi
 tessmark=$1
 config=$2
 screenshots=${3:-}
-for tool in xvfb-run xdotool import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+require_tools xvfb-run xdotool import
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+prepare_work
 cp "$config" "$work/config.xml"
-mkdir -p "$work/save" "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "$0")/asan-xcb.supp"
-fi
+mkdir -p "$work/save"
 # Qt takes the numbers' locale from these variables itself, so the German
 # locale needs no glibc locale generated on the machine.
 unset LC_ALL LC_NUMERIC LANGUAGE
 export LANG=de_DE.UTF-8
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
 timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$tessmark" "$work" \
     "$screenshots" || exit 1
 

@@ -85,26 +85,15 @@ tessmark=$1
 config=$2
 template=$3
 screenshots=${4:-}
-for tool in xvfb-run xdotool import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+require_tools xvfb-run xdotool import convert
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+prepare_work
 cp "$config" "$work/config.xml"
 # The template where Tessmark keeps those of the 4x6 paper, with its thumbnail
 # and logo.
 folder="$work/save/Lumo40/IDPhoto/none/4x6/Passport/1844x1240"
-mkdir -p "$folder" "$work/runtime" "$work/home"
-chmod 700 "$work/runtime"
+mkdir -p "$folder"
 cp "$template" "$folder/Passport.ini"
 convert -size 160x120 xc:white "BMP3:$folder/Passport.bmp"
 convert -size 64x48 xc:red "$folder/brand.jpg"
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "$0")/asan-xcb.supp"
-fi
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
 timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$tessmark" "$work" "$screenshots"

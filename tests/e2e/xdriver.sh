@@ -8,6 +8,7 @@ fail() {
     [ -n "${debug_shot:-}" ] && import -window root "$debug_shot"
     exit 1
 }
+# Waits for a visible window with this title and gives it the keyboard (there
 # is no window manager to do so).
 window() {
     local id="" _
@@ -76,3 +77,42 @@ shot() {
     [ -n "$screenshots" ] && import -window root "$screenshots-$1.png"
 }
 
+
+# A click at a point of the screen.
+click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.5
+}
+
+# Replaces the text of the field that has the focus.
+retype() {
+    xdotool key End shift+Home BackSpace
+    xdotool type --delay 60 "$1"
+    sleep 0.3
+}
+
+# Ends the test as skipped (77) when one of the tools is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+            exit 77
+        fi
+    done
+}
+
+# A fresh folder `work`, removed when the script ends, with the program's own
+# runtime and settings folders, and the environment that points the program at
+# them and at the X server. Under the sanitizers the X11 keyboard library's one
+# false report is suppressed.
+prepare_work() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/runtime" "$work/home"
+    chmod 700 "$work/runtime"
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "${BASH_SOURCE[0]}")/asan-xcb.supp"
+    fi
+    export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home" QT_QPA_PLATFORM=xcb
+}
