@@ -13,7 +13,6 @@ class CPackageNewDlg : public CAppBaseDialog
 {
     Q_OBJECT
 public:
-
     CPackageNewDlg(const CParvaneApp &app, Prompter &prompter, QWidget *parent = nullptr);
 
     QString GetPackageName() const { return m_packageName; }

@@ -9,7 +9,6 @@ class CSaveAsDlg : public CNameDlg
     Q_OBJECT
 
 public:
-
     explicit CSaveAsDlg(Prompter &prompter, QWidget *parent = nullptr);
 
     // Splits the current package path into folder and name.

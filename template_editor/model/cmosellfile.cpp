@@ -652,9 +652,8 @@ bool fillSheet(const FileWalk &walk, const QString &path, CSheet &sheet,
     sheet.setRibbon(walk.ribbon);
     sheet.setTrimMark(walk.trimMark);
     const int dpi = context.printer ? context.printer->GetDpi() : 0;
-    sheet.setTrimMarkLength(walk.trimMarkLength != 0
-            ? walk.trimMarkLength
-            : CSheet::defaultTrimMarkLength(dpi));
+    sheet.setTrimMarkLength(
+        walk.trimMarkLength != 0 ? walk.trimMarkLength : CSheet::defaultTrimMarkLength(dpi));
     sheet.setCutMargin(walk.cutMargin);
     sheet.setName(CMosellFile::templateName(path));
     sheet.setFileInfo(false);

@@ -2,8 +2,8 @@
 
 #include "cfilenameedit.h"
 #include "cmosellfile.h"
-#include "tessmarkstrings.h"
 #include "namecheck.h"
+#include "tessmarkstrings.h"
 
 #include <QFileInfo>
 
@@ -21,8 +21,8 @@ QString dropLastComponent(const QString &folder, QString *last = nullptr)
 } // namespace
 
 CSaveAsDlg::CSaveAsDlg(Prompter &prompter, QWidget *parent)
-    : CNameDlg({ tr("Save as"), tr("Name:"), tr("Save"), tr("Cancel") }, NameCheck::kMaxLength, prompter,
-          parent)
+    : CNameDlg({ tr("Save as"), tr("Name:"), tr("Save"), tr("Cancel") }, NameCheck::kMaxLength,
+        prompter, parent)
 { }
 
 void CSaveAsDlg::SetPath(const QString &path)
@@ -49,5 +49,6 @@ QString CSaveAsDlg::OverwriteQuestion(const QString &name) const
 {
     if (!QFileInfo::exists(GetPath()))
         return {};
-    return TessmarkStrings::text(TessmarkStrings::SaveOverwrite).replace(QStringLiteral("%s"), name);
+    return TessmarkStrings::text(TessmarkStrings::SaveOverwrite)
+        .replace(QStringLiteral("%s"), name);
 }

@@ -10,7 +10,6 @@ class CSaveAsDlg : public CNameDlg
     Q_OBJECT
 
 public:
-
     explicit CSaveAsDlg(Prompter &prompter, QWidget *parent = nullptr);
 
     // Takes the current template path apart; an empty path sets nothing.

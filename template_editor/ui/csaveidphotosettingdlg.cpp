@@ -2,8 +2,8 @@
 
 #include "cfilenameedit.h"
 #include "cidphotocustomtemplateinfo.h"
-#include "tessmarkstrings.h"
 #include "namecheck.h"
+#include "tessmarkstrings.h"
 
 CSaveIDPhotoSettingDlg::CSaveIDPhotoSettingDlg(
     const CIdPhotoCustomTemplateInfo *settings, Prompter &prompter, QWidget *parent)

@@ -11,7 +11,6 @@ class CSaveIDPhotoSettingDlg : public CNameDlg
     Q_OBJECT
 
 public:
-
     // settings: the current printer's custom settings, or none.
     CSaveIDPhotoSettingDlg(
         const CIdPhotoCustomTemplateInfo *settings, Prompter &prompter, QWidget *parent = nullptr);
