@@ -8,6 +8,7 @@ set -u
 source "$(dirname "$0")/xdriver.sh"
 
 if [ "${1:-}" = "--inside" ]; then
+    wait_for_display
     kavelo=$2
     cd "$3" || exit 1
     "$kavelo" &
@@ -31,7 +32,7 @@ fi
 
 kavelo=$1
 config=$2
-require_tools xvfb-run xdotool
+require_tools xvfb-run xdpyinfo xdotool
 
 prepare_work
 cp "$config" "$work/config.xml"

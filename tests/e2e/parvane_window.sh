@@ -9,6 +9,7 @@ debug_shot=${PARVANE_E2E_DEBUG:-}
 source "$(dirname "$0")/xdriver.sh"
 
 if [ "${1:-}" = "--inside" ]; then
+    wait_for_display
     parvane=$2
     work=$3
     screenshot=$4
@@ -71,7 +72,7 @@ fi
 parvane=$1
 config=$2
 screenshot=${3:-}
-require_tools xvfb-run xdotool
+require_tools xvfb-run xdpyinfo xdotool
 [ -z "$screenshot" ] || command -v import >/dev/null || screenshot=
 
 prepare_work

@@ -18,6 +18,7 @@ source "$(dirname "$0")/xdriver.sh"
 # file name a failure leaves a screenshot there.)
 
 if [ "${1:-}" = "--inside" ]; then
+    wait_for_display
     tessmark=$2
     work=$3
     screenshots=$4
@@ -77,7 +78,7 @@ tessmark=$1
 config=$2
 expected=$3
 screenshots=${4:-}
-require_tools xvfb-run xdotool import convert cmp
+require_tools xvfb-run xdpyinfo xdotool import convert cmp
 
 prepare_work
 cp "$config" "$work/config.xml"

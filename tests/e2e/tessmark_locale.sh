@@ -18,6 +18,7 @@ folder_of() {
 }
 
 if [ "${1:-}" = "--inside" ]; then
+    wait_for_display
     tessmark=$2
     work=$3
     screenshots=$4
@@ -59,7 +60,7 @@ fi
 tessmark=$1
 config=$2
 screenshots=${3:-}
-require_tools xvfb-run xdotool import
+require_tools xvfb-run xdpyinfo xdotool import
 
 prepare_work
 cp "$config" "$work/config.xml"

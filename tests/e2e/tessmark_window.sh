@@ -11,6 +11,7 @@ debug_shot=${TESSMARK_E2E_DEBUG:-}
 source "$(dirname "$0")/xdriver.sh"
 
 if [ "${1:-}" = "--inside" ]; then
+    wait_for_display
     tessmark=$2
     work=$3
     screenshots=$4
@@ -85,7 +86,7 @@ tessmark=$1
 config=$2
 template=$3
 screenshots=${4:-}
-require_tools xvfb-run xdotool import convert
+require_tools xvfb-run xdpyinfo xdotool import convert
 
 prepare_work
 cp "$config" "$work/config.xml"

@@ -78,6 +78,17 @@ shot() {
 }
 
 
+# xvfb-run may start its client before the server takes connections, more so
+# on a loaded machine: the inner part of a test waits up to 10 s for it.
+wait_for_display() {
+    local _
+    for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    fail "the virtual X server ${DISPLAY:-} does not answer"
+}
+
 # A click at a point of the screen.
 click() {
     xdotool mousemove --sync "$1" "$2" click 1
