@@ -169,7 +169,8 @@ void SaveFolderCheck::checkTemplate(const QString &path)
                 .arg(described(refusal->photo), described(refusal->otherPhoto)),
             kTessmark, tessmarkText(refusal->id));
     }
-    // Reading put a vanished logo's placeholder in place; the file still names it.
+    // Reading empties the name of a logo area whose file has vanished; the
+    // sheet's list of logo files still holds the path the template names.
     for (const QString &logo : sheet.logoFiles()) {
         if (!QFileInfo::exists(logo))
             m_findings.add(path, QStringLiteral("logo-missing"),
