@@ -8,7 +8,6 @@ set -u
 source "$(dirname "$0")/xdriver.sh"
 
 if [ "${1:-}" = "--inside" ]; then
-    wait_for_display
     kavelo=$2
     cd "$3" || exit 1
     "$kavelo" &
@@ -32,8 +31,8 @@ fi
 
 kavelo=$1
 config=$2
-require_tools xvfb-run xdpyinfo xdotool
+require_tools Xvfb xdotool
 
 prepare_work
 cp "$config" "$work/config.xml"
-timeout 90 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$kavelo" "$work"
+virtual_x 90 bash "$0" --inside "$kavelo" "$work"

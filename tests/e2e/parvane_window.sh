@@ -9,7 +9,6 @@ debug_shot=${PARVANE_E2E_DEBUG:-}
 source "$(dirname "$0")/xdriver.sh"
 
 if [ "${1:-}" = "--inside" ]; then
-    wait_for_display
     parvane=$2
     work=$3
     screenshot=$4
@@ -72,10 +71,10 @@ fi
 parvane=$1
 config=$2
 screenshot=${3:-}
-require_tools xvfb-run xdpyinfo xdotool
+require_tools Xvfb xdotool
 [ -z "$screenshot" ] || command -v import >/dev/null || screenshot=
 
 prepare_work
 cp "$config" "$work/config.xml"
 mkdir -p "$work/save"
-timeout 90 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$parvane" "$work" "$screenshot"
+virtual_x 90 bash "$0" --inside "$parvane" "$work" "$screenshot"

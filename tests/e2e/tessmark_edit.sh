@@ -18,7 +18,6 @@ source "$(dirname "$0")/xdriver.sh"
 # file name a failure leaves a screenshot there.)
 
 if [ "${1:-}" = "--inside" ]; then
-    wait_for_display
     tessmark=$2
     work=$3
     screenshots=$4
@@ -78,13 +77,13 @@ tessmark=$1
 config=$2
 expected=$3
 screenshots=${4:-}
-require_tools xvfb-run xdpyinfo xdotool import convert cmp
+require_tools Xvfb xdotool import convert cmp
 
 prepare_work
 cp "$config" "$work/config.xml"
 mkdir -p "$work/save"
 convert -size 64x48 xc:red "$work/brand.jpg"
-timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$tessmark" "$work" \
+virtual_x 120 bash "$0" --inside "$tessmark" "$work" \
     "$screenshots" || exit 1
 
 folder="$work/save/Lumo40/IDPhoto/none/4x6/Card/1844x1240"

@@ -18,7 +18,6 @@ folder_of() {
 }
 
 if [ "${1:-}" = "--inside" ]; then
-    wait_for_display
     tessmark=$2
     work=$3
     screenshots=$4
@@ -60,7 +59,7 @@ fi
 tessmark=$1
 config=$2
 screenshots=${3:-}
-require_tools xvfb-run xdpyinfo xdotool import
+require_tools Xvfb xdotool import
 
 prepare_work
 cp "$config" "$work/config.xml"
@@ -69,7 +68,7 @@ mkdir -p "$work/save"
 # locale needs no glibc locale generated on the machine.
 unset LC_ALL LC_NUMERIC LANGUAGE
 export LANG=de_DE.UTF-8
-timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$tessmark" "$work" \
+virtual_x 120 bash "$0" --inside "$tessmark" "$work" \
     "$screenshots" || exit 1
 
 # The first photo's rectangle: left, top, width, height in printer pixels.

@@ -11,7 +11,6 @@ debug_shot=${TESSMARK_E2E_DEBUG:-}
 source "$(dirname "$0")/xdriver.sh"
 
 if [ "${1:-}" = "--inside" ]; then
-    wait_for_display
     tessmark=$2
     work=$3
     screenshots=$4
@@ -86,7 +85,7 @@ tessmark=$1
 config=$2
 template=$3
 screenshots=${4:-}
-require_tools xvfb-run xdpyinfo xdotool import convert
+require_tools Xvfb xdotool import convert
 
 prepare_work
 cp "$config" "$work/config.xml"
@@ -97,4 +96,4 @@ mkdir -p "$folder"
 cp "$template" "$folder/Passport.ini"
 convert -size 160x120 xc:white "BMP3:$folder/Passport.bmp"
 convert -size 64x48 xc:red "$folder/brand.jpg"
-timeout 120 xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$tessmark" "$work" "$screenshots"
+virtual_x 120 bash "$0" --inside "$tessmark" "$work" "$screenshots"

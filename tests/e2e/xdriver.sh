@@ -78,15 +78,27 @@ shot() {
 }
 
 
-# xvfb-run may start its client before the server takes connections, more so
-# on a loaded machine: the inner part of a test waits up to 10 s for it.
-wait_for_display() {
-    local _
-    for _ in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.2
-    done
-    fail "the virtual X server ${DISPLAY:-} does not answer"
+# Runs a command, with a time limit in seconds, against a virtual X server of
+# its own. The server picks a free display number itself (-displayfd) and
+# reports it only once it takes connections, so tests started together never
+# share a display; it is stopped and waited for before this returns.
+virtual_x() {
+    local limit=$1 display server status
+    shift
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+        2>"$work/xvfb.log" &
+    server=$!
+    if ! read -r -t 30 display <"$work/display"; then
+        kill "$server" 2>/dev/null
+        cat "$work/xvfb.log"
+        fail "the virtual X server did not start"
+    fi
+    DISPLAY=":$display" timeout "$limit" "$@"
+    status=$?
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    return "$status"
 }
 
 # A click at a point of the screen.
