@@ -1,6 +1,7 @@
 #include "cmosellfile.h"
 
 #include "ansicodec.h"
+#include "atomicwrite.h"
 #include "cdib.h"
 #include "cidphotoconfiginfo.h"
 #include "cprinterinfo.h"
@@ -562,7 +563,8 @@ Plan makePlan(const CSheet &sheet, const QString &name)
 
 bool writeAll(QSaveFile &file, const QByteArray &bytes)
 {
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && AtomicWrite::stage(file);
 }
 
 bool copyInto(QSaveFile &file, const QString &source)
@@ -575,7 +577,7 @@ bool copyInto(QSaveFile &file, const QString &source)
         if (chunk.isEmpty() || file.write(chunk) != chunk.size())
             return false;
     }
-    return in.error() == QFileDevice::NoError;
+    return in.error() == QFileDevice::NoError && AtomicWrite::stage(file);
 }
 
 bool containsPath(const QStringList &paths, const QString &path)
@@ -840,9 +842,11 @@ bool CMosellFile::Write(
     const QString templateFile = target.absoluteFilePath();
     const QString thumbnailFile = thumbnailPath(templateFile);
 
-    // Every new file is written beside its old one first; the old files are
-    // replaced only when all of them were written, the template file last, so
-    // a failure leaves the previous template as it was.
+    // Every new file is written beside its old one and put on the disk first;
+    // the old files are replaced only when all of them are there, the template
+    // file last. A failure while writing leaves the previous template as it
+    // was; one among the renames (the card pulled or turned read-only) leaves
+    // the previous template file, which still opens, and is reported.
     struct Staged
     {
         QString path;
@@ -878,10 +882,11 @@ bool CMosellFile::Write(
         return false;
     staged.push_back({ templateFile, std::move(file) });
 
-    for (Staged &s : staged) {
-        if (!s.file->commit())
-            return false;
-    }
+    std::vector<QSaveFile *> files;
+    for (const Staged &s : staged)
+        files.push_back(s.file.get());
+    if (!AtomicWrite::commit(files))
+        return false;
     cleanFolder(folder, name, keep);
     return true;
 }
