@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 TmpfsMount::TmpfsMount(const QString &size)
@@ -56,4 +57,34 @@ qint64 TmpfsMount::fill(const QString &name) const
     }
     ::close(fd);
     return total;
+}
+
+bool TmpfsMount::fillLeaving(const QString &name, qint64 freeBytes) const
+{
+    const qint64 total = fill(name);
+    const QByteArray file = QFile::encodeName(m_folder.path() + u'/' + name);
+    if (total < freeBytes || ::truncate(file.constData(), total - freeBytes) != 0)
+        return false;
+    struct statvfs info;
+    const QByteArray target = QFile::encodeName(m_folder.path());
+    return ::statvfs(target.constData(), &info) == 0
+        && qint64(info.f_bavail) * qint64(info.f_frsize) == freeBytes;
+}
+
+bool TmpfsMount::remountReadOnly()
+{
+    const QByteArray target = QFile::encodeName(m_folder.path());
+    return m_mounted
+        && ::mount("tmpfs", target.constData(), "tmpfs",
+               MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
+        == 0;
+}
+
+bool TmpfsMount::pull()
+{
+    const QByteArray target = QFile::encodeName(m_folder.path());
+    if (!m_mounted || ::umount2(target.constData(), MNT_DETACH) != 0)
+        return false;
+    m_mounted = false;
+    return ::rmdir(target.constData()) == 0;
 }

@@ -20,6 +20,12 @@ public:
 
     // Writes the file (below the mount) until the file system is full; the bytes written.
     qint64 fill(const QString &name) const;
+    // Fills the file system up to the given number of free bytes (whole pages).
+    bool fillLeaving(const QString &name, qint64 freeBytes) const;
+    // The kernel refuses this while a file on it is open for writing.
+    bool remountReadOnly();
+    // The card pulled: the mount is detached and its folder removed.
+    bool pull();
 
 private:
     QTemporaryDir m_folder;

@@ -3,8 +3,10 @@
 #include "cdib.h"
 #include "cidphotoconfiginfo.h"
 #include "csheet.h"
+#include "filesystemhook.h"
 #include "profilefile.h"
 #include "testfiles.h"
+#include "tmpfsmount.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -746,4 +749,121 @@ TEST_F(MosellFileTest, FailedSaveLeavesThePreviousTemplateIntact)
     left.sort();
     EXPECT_EQ(
         left, (QStringList { "Passport.bmp", "Passport.ini", "brand.jpg" })); // no temporaries
+}
+
+namespace {
+
+// What happens to the card while a template set is saved onto it, and when.
+enum class CardFault {
+    FullBeforeTheTemplateFile, // room for the logo copy and the thumbnail only
+    ReadOnlyBefore,
+    PulledBefore,
+    SyncRefused,
+    ReadOnlyAtTheTemplateFile, // the kernel turned it read-only between two renames
+    PulledAtTheTemplateFile,
+};
+
+struct CardFaultCase
+{
+    const char *name;
+    CardFault fault;
+    bool thumbnailReplaced; // renamed before the failure; the old template file stays
+};
+
+void PrintTo(const CardFaultCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class TemplateSetFaultTest : public MosellFileTest,
+                             public ::testing::WithParamInterface<CardFaultCase>
+{
+};
+
+QStringList namesIn(const QString &folder)
+{
+    QStringList names
+        = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+TEST_P(TemplateSetFaultTest, FailedSaveIsReportedAndThePreviousTemplateStillOpens)
+{
+    const CardFaultCase &c = GetParam();
+    FileSystemHook::Guard hook;
+    TmpfsMount card(QStringLiteral("256k"));
+    if (!card.isMounted())
+        GTEST_SKIP() << card.reason().toStdString();
+    const QString path = CMosellFile::templatePath(card.path() + "/IDPhoto/",
+        CMosellFile::kCategoryFolder, "4x6", QString::fromUtf8("Pässe Ünal"), "1844x1240");
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    CSheet sheet;
+    buildPassportSheet(sheet, logoFolder);
+    ASSERT_TRUE(file.Write(path, sheet, thumbnailOf(Qt::red).get()));
+    const QString thumbnail = CMosellFile::thumbnailPath(path);
+    const QByteArray oldTemplate = testfiles::readBytes(path);
+    const QByteArray oldThumbnail = testfiles::readBytes(thumbnail);
+    const QStringList oldNames = namesIn(folder);
+    const auto newThumbnail = thumbnailOf(Qt::blue);
+    sheet.imageAreas()[0]->SetCaption("C");
+
+    switch (c.fault) {
+    case CardFault::FullBeforeTheTemplateFile:
+        // One page for the logo copy, fifteen for the thumbnail, none for the template.
+        ASSERT_TRUE(card.fillLeaving("filler", 16 * 4096));
+        break;
+    case CardFault::ReadOnlyBefore:
+        ASSERT_TRUE(card.remountReadOnly());
+        break;
+    case CardFault::PulledBefore:
+        ASSERT_TRUE(card.pull());
+        break;
+    case CardFault::SyncRefused:
+        FileSystemHook::failSync(EIO);
+        break;
+    case CardFault::ReadOnlyAtTheTemplateFile:
+        FileSystemHook::failNaming(path, EROFS);
+        break;
+    case CardFault::PulledAtTheTemplateFile:
+        FileSystemHook::beforeNaming(path, [&card] { ASSERT_TRUE(card.pull()); });
+        break;
+    }
+    EXPECT_FALSE(file.Write(path, sheet, newThumbnail.get()));
+    FileSystemHook::clear();
+    if (!card.isMounted()) {
+        EXPECT_FALSE(QFileInfo::exists(card.path()));
+        return;
+    }
+    EXPECT_EQ(testfiles::readBytes(path), oldTemplate);
+    EXPECT_EQ(testfiles::readBytes(thumbnail),
+        c.thumbnailReplaced ? newThumbnail->toBytes() : oldThumbnail);
+    EXPECT_EQ(namesIn(folder), oldNames); // no temporary file left
+    CSheet read;
+    EXPECT_TRUE(file.Validate(path));
+    ASSERT_TRUE(file.Read(path, read, context));
+    EXPECT_EQ(read.imageAreas()[0]->GetCaption(), "A");
+}
+
+INSTANTIATE_TEST_SUITE_P(Card, TemplateSetFaultTest,
+    ::testing::Values(
+        CardFaultCase { "FullBeforeTheTemplateFile", CardFault::FullBeforeTheTemplateFile, false },
+        CardFaultCase { "ReadOnlyBefore", CardFault::ReadOnlyBefore, false },
+        CardFaultCase { "PulledBefore", CardFault::PulledBefore, false },
+        CardFaultCase { "SyncRefused", CardFault::SyncRefused, false },
+        CardFaultCase { "ReadOnlyAtTheTemplateFile", CardFault::ReadOnlyAtTheTemplateFile, true },
+        CardFaultCase { "PulledAtTheTemplateFile", CardFault::PulledAtTheTemplateFile, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(MosellFileTest, SavedSetIsOnTheDiskBeforeSuccess)
+{
+    FileSystemHook::Guard hook;
+    CSheet sheet;
+    buildPassportSheet(sheet, logoFolder);
+    ASSERT_TRUE(file.Write(templateFile, sheet, thumbnailOf(Qt::red).get()));
+    EXPECT_EQ(FileSystemHook::fileSyncs(), 3); // logo copy, thumbnail, template
+    EXPECT_EQ(FileSystemHook::folderSyncs(), 1);
 }
