@@ -6,6 +6,7 @@
 #include "cnewsheetinfo.h"
 #include "cprinterinfo.h"
 #include "fakevolumes.h"
+#include "filesystemhook.h"
 #include "logoimagecheck.h"
 #include "namecheck.h"
 #include "scriptedprompter.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 // Rectangles in failure messages.
@@ -843,6 +845,38 @@ TEST_F(SaveDocTest, AFullRealDiskRefusesTheSaveAndKeepsTheTemplate)
     EXPECT_EQ(prompter.texts(), QStringList { warning(TessmarkStrings::DriveFull) });
     EXPECT_EQ(testfiles::readBytes(path), before);
     EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(SaveDocTest, ACardThatFailsDuringTheSaveIsReportedAndTheDocumentStaysUnsaved)
+{
+    // The card pulled when the thumbnail is already renamed; the card refusing
+    // to put the data on the disk.
+    const std::pair<const char *, std::function<void(TmpfsMount &, const QString &)>> faults[] = {
+        { "pulled",
+            [](TmpfsMount &card, const QString &path) {
+                FileSystemHook::beforeNaming(path, [&card] { ASSERT_TRUE(card.pull()); });
+            } },
+        { "sync refused", [](TmpfsMount &, const QString &) { FileSystemHook::failSync(EIO); } },
+    };
+    for (const auto &[name, fault] : faults) {
+        SCOPED_TRACE(name);
+        FileSystemHook::Guard hook;
+        TmpfsMount card(QStringLiteral("256k"));
+        if (!card.isMounted())
+            GTEST_SKIP() << card.reason().toStdString();
+        env.volumes = nullptr; // the system's
+        env.saveRoot = card.path();
+        env.idPhotoFolder = card.path() + "/IDPhoto";
+        auto doc = newDoc();
+        ASSERT_TRUE(doc->DoFileSave());
+        doc->SetCutMargin(8);
+        fault(card, doc->GetPathName());
+        const qsizetype shown = prompter.texts().size();
+
+        EXPECT_FALSE(doc->DoFileSave());
+        EXPECT_EQ(prompter.texts().mid(shown), QStringList { "Failed to save document." });
+        EXPECT_TRUE(doc->IsModified());
+    }
 }
 
 TEST_F(SaveDocTest, ACopySavedElsewhereKeepsTheDocumentsPathAndName)
