@@ -1,8 +1,11 @@
 // Saving a full template (50 areas, thumbnail, two logo copies) and reading it
-// back with its thumbnail, against the bare file-system work of the same save.
+// back with its thumbnail, against the bare file-system work of the same save;
+// and 100 package saves. The saves wait for the disk, so where they run
+// matters: the folders are made in TMPDIR (e.g. TMPDIR=/dev/shm for a tmpfs).
 // Run: cmake -S . -B build-bench -G Ninja -DSUITE_BUILD_BENCH=ON -DSUITE_BUILD_TESTS=OFF
 //        -DCMAKE_BUILD_TYPE=Release
 //      cmake --build build-bench --target template_bench && build-bench/bench/template_bench
+#include "atomicwrite.h"
 #include "cdib.h"
 #include "cmosellfile.h"
 #include "csheet.h"
@@ -116,6 +119,28 @@ void BM_RawSaveFileOfTheSameBytes(benchmark::State &state)
     state.counters["files"] = double(files.size());
 }
 BENCHMARK(BM_RawSaveFileOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+// A package of 99 layouts, saved 100 times under names of its own as Parvane
+// writes it: the whole text through the atomic writer.
+void BM_Save100Packages(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString folder = f.dir.filePath("PackagePrint/4x6");
+    QDir().mkpath(folder);
+    QByteArray bytes;
+    for (int i = 1; i <= 99; ++i)
+        bytes += QStringLiteral("[print%1]\r\nlayout=Passport %1\r\nlocation=1\r\nquantity=2\r\n"
+                                "logo=1\r\n\r\n")
+                     .arg(i)
+                     .toLatin1();
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            if (!AtomicWrite::writeAll(folder + QStringLiteral("/Wedding %1.txt").arg(i), bytes))
+                state.SkipWithError("package write failed");
+        }
+    }
+}
+BENCHMARK(BM_Save100Packages)->Unit(benchmark::kMillisecond);
 
 void BM_ValidateAndReadTemplate(benchmark::State &state)
 {
