@@ -1,5 +1,6 @@
 #include "cdirutil.h"
 
+#include "atomicwrite.h"
 #include "prompter.h"
 
 #include <QDir>
@@ -101,8 +102,15 @@ bool CDirUtil::CreateFolders(const QString &base, const QString &target) const
         parts.removeLast(); // the file name
     QString current = root;
     for (const QString &part : std::as_const(parts)) {
+        const QString parent = current;
         current = (current.endsWith(u'/') ? current : current + u'/') + part;
-        if (::mkdir(QFile::encodeName(current).constData(), 0777) != 0 && !ShowLastError(errno))
+        if (::mkdir(QFile::encodeName(current).constData(), 0777) != 0) {
+            if (!ShowLastError(errno))
+                return false;
+            continue;
+        }
+        // A file saved into a new folder is only on the disk once the folder is.
+        if (!AtomicWrite::syncFolder(parent) && !ShowLastError(errno))
             return false;
     }
     return true;

@@ -66,6 +66,8 @@ bool AtomicWrite::syncFolder(const QString &folder)
     if (fd < 0)
         return false;
     const bool synced = syncDescriptor(fd);
+    const int error = errno; // for a caller that shows the system's error text
     ::close(fd);
+    errno = error;
     return synced;
 }

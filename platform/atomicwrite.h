@@ -35,7 +35,7 @@ public:
     // each of their folders so the renames are on the disk too. Stops at the
     // first failure: the files before it are replaced, the rest are not.
     static bool commit(std::span<QSaveFile *const> files);
-    // Waits until the folder's entries are on the disk. A file system that
-    // cannot sync a folder (some network shares) counts as synced.
+    // Waits until the folder's entries are on the disk; errno tells why not. A
+    // file system that cannot sync a folder (some network shares) counts as synced.
     static bool syncFolder(const QString &folder);
 };

@@ -1,6 +1,7 @@
 #include "cdirutil.h"
 
 #include "fakevolumes.h"
+#include "filesystemhook.h"
 #include "scriptedprompter.h"
 #include "testfiles.h"
 #include "tmpfsmount.h"
@@ -245,6 +246,19 @@ TEST_F(CreateFoldersTest, AFailureShowsTheSystemErrorAndStops)
     EXPECT_FALSE(CDirUtil(quiet, volumes)
                      .CreateFolders(missingBase, missingBase + QStringLiteral("/a/b.ini")));
     EXPECT_EQ(quiet.messages(), QList<Message> { systemError(ENOENT) });
+}
+
+TEST_F(CreateFoldersTest, EachNewFolderIsOnTheDiskBeforeTrue)
+{
+    FileSystemHook::Guard hook;
+    ASSERT_TRUE(QDir(base).mkpath(QStringLiteral("IDPhoto")));
+    EXPECT_TRUE(util.CreateFolders(base, base + QStringLiteral("/IDPhoto/none/3x5/a.ini")));
+    EXPECT_EQ(FileSystemHook::folderSyncs(), 2); // the entries of "none" and of "3x5"
+
+    // A disk that refuses to keep the new entry: the system's error, no success.
+    FileSystemHook::failSync(EIO);
+    EXPECT_FALSE(util.CreateFolders(base, base + QStringLiteral("/PackagePrint/3x5/p.txt")));
+    EXPECT_EQ(prompter.messages(), QList<Message> { systemError(EIO) });
 }
 
 TEST_F(CreateFoldersTest, AnEmptyPathGivesFalse)
