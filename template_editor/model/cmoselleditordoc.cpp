@@ -39,7 +39,12 @@ CMosellEditorDoc::CMosellEditorDoc(const Environment &environment, QObject *pare
     : QObject(parent)
     , m_env(environment)
     , m_sheet(std::make_unique<CSheet>())
-{ }
+{
+    m_undoStack.setUndoLimit(kUndoLimit);
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this,
+        [this](bool clean) { showModified(!clean); });
+    m_recorded = std::make_shared<const SheetContent>(currentContent());
+}
 
 CMosellEditorDoc::~CMosellEditorDoc() = default;
 
@@ -115,7 +120,7 @@ bool CMosellEditorDoc::OnNewDocument(const CNewSheetInfo &info)
     }
 
     m_neverSaved = true;
-    SetModifiedFlag(true);
+    resetHistory(false);
     return true;
 }
 
@@ -136,7 +141,7 @@ bool CMosellEditorDoc::OnOpenDocument(const QString &path)
     m_pathName = path;
     SetTitle(QFileInfo(path).fileName());
     m_neverSaved = false;
-    SetModifiedFlag(false);
+    resetHistory(true);
     return true;
 }
 
@@ -161,7 +166,7 @@ bool CMosellEditorDoc::DoFileSave()
         || !write(m_pathName))
         return false;
     m_neverSaved = false;
-    SetModifiedFlag(false);
+    markSaved();
     return true;
 }
 
@@ -225,7 +230,7 @@ bool CMosellEditorDoc::DoSave(const QString &path, bool replace)
         }
         m_sheet->setLogoFiles(copies);
     }
-    SetModifiedFlag(false);
+    markSaved();
     emit updateViews(HintSaved);
     return true;
 }
@@ -347,6 +352,16 @@ void CMosellEditorDoc::SetTitle(const QString &title)
 
 void CMosellEditorDoc::SetModifiedFlag(bool modified)
 {
+    // The undo history follows: the state now is the clean one, or none is.
+    if (!modified)
+        m_undoStack.setClean();
+    else if (m_undoStack.isClean())
+        m_undoStack.resetClean();
+    showModified(modified);
+}
+
+void CMosellEditorDoc::showModified(bool modified)
+{
     m_sheet->setModified(modified);
     if (m_reportedModified != modified) {
         m_reportedModified = modified;
@@ -354,9 +369,77 @@ void CMosellEditorDoc::SetModifiedFlag(bool modified)
     }
 }
 
-void CMosellEditorDoc::markModified()
+CMosellEditorDoc::Edit::Edit(CMosellEditorDoc &document, SheetEditStep::Kind kind)
+    : m_document(document)
 {
-    SetModifiedFlag(true);
+    m_document.beginEdit(kind);
+}
+
+CMosellEditorDoc::Edit::~Edit()
+{
+    m_document.endEdit();
+}
+
+void CMosellEditorDoc::beginEdit(SheetEditStep::Kind kind)
+{
+    if (m_editDepth++ > 0)
+        return;
+    m_editKind = kind;
+    m_nudged = {};
+}
+
+void CMosellEditorDoc::endEdit()
+{
+    if (--m_editDepth > 0)
+        return;
+    auto after = std::make_shared<const SheetContent>(currentContent());
+    if (after->sameTemplate(*m_recorded))
+        return;
+    // The step starts from the recorded state, not from the sheet as it was
+    // just before: a click in between only reordered a list, and undoing
+    // gives back the order the template was written in.
+    auto *step = new SheetEditStep(*this, m_editKind, m_recorded, after, m_nudged);
+    m_recorded = std::move(after);
+    m_undoStack.push(step);
+}
+
+SheetContent CMosellEditorDoc::currentContent() const
+{
+    SheetContent content = m_sheet->content();
+    content.thumbnailText = m_thumbnailText;
+    return content;
+}
+
+void CMosellEditorDoc::restoreContent(const std::shared_ptr<const SheetContent> &content)
+{
+    m_sheet->setContent(*content);
+    m_thumbnailText = content->thumbnailText;
+    m_recorded = content;
+    emit contentRestored();
+    emit updateViews(HintAll);
+}
+
+void CMosellEditorDoc::resetHistory(bool clean)
+{
+    m_undoStack.clear();
+    m_recorded = std::make_shared<const SheetContent>(currentContent());
+    // Never saved: no state of the history is the saved one.
+    SetModifiedFlag(!clean);
+}
+
+void CMosellEditorDoc::markSaved()
+{
+    m_recorded = std::make_shared<const SheetContent>(currentContent());
+    // The steps on either side of the saved state lead back to it as it was
+    // written: its area order, and logos naming their copies.
+    const int index = m_undoStack.index();
+    if (index > 0)
+        static_cast<SheetEditStep *>(const_cast<QUndoCommand *>(m_undoStack.command(index - 1)))
+            ->setAfter(m_recorded);
+    if (index < m_undoStack.count())
+        static_cast<SheetEditStep *>(const_cast<QUndoCommand *>(m_undoStack.command(index)))
+            ->setBefore(m_recorded);
+    SetModifiedFlag(false);
 }
 
 CObjectArea *CMosellEditorDoc::SelectArea(int type, int index, bool select)
@@ -384,10 +467,8 @@ bool CMosellEditorDoc::RemoveLogoArea(int index)
 
 bool CMosellEditorDoc::removeArea(int type, int index)
 {
-    if (!m_sheet->removeArea(type, index))
-        return false;
-    markModified();
-    return true;
+    const Edit edit(*this, SheetEditStep::DeleteArea);
+    return m_sheet->removeArea(type, index);
 }
 
 CRect CMosellEditorDoc::paperRectOf(const CRect &t) const
@@ -407,12 +488,12 @@ template <typename Area> Area *CMosellEditorDoc::toHead(Area *area, int type)
     // New areas are appended; the newest becomes the current area.
     m_sheet->selectArea(type, m_sheet->areaCount(type) - 1);
     area->Select(false);
-    markModified();
     return area;
 }
 
 CImageArea *CMosellEditorDoc::AddPhotoArea(const CRect &trackerRect)
 {
+    const Edit edit(*this, SheetEditStep::AddPhoto);
     const QString caption = MakeCaption();
     CImageArea *photo = m_sheet->addImageArea();
     if (!photo)
@@ -435,6 +516,7 @@ CImageArea *CMosellEditorDoc::AddPhotoArea(const CRect &trackerRect)
 
 CLogoArea *CMosellEditorDoc::AddLogoArea(const CRect &trackerRect)
 {
+    const Edit edit(*this, SheetEditStep::AddLogo);
     CLogoArea *logo = m_sheet->addLogoArea();
     if (!logo)
         return nullptr;
@@ -448,6 +530,7 @@ CLogoArea *CMosellEditorDoc::AddLogoArea(const CRect &trackerRect)
 
 CEditableTextArea *CMosellEditorDoc::AddEditableArea(const CRect &trackerRect)
 {
+    const Edit edit(*this, SheetEditStep::AddText);
     CEditableTextArea *text = m_sheet->addEditableTextArea();
     if (!text)
         return nullptr;
@@ -483,9 +566,9 @@ void CMosellEditorDoc::SetCurrentPaperRect(int type, const CRect &rect)
     CObjectArea *area = m_sheet->area(type, 0);
     if (!area)
         return;
+    const Edit edit(*this, SheetEditStep::Position);
     area->SetPaperRect(rect.left, rect.top, rect.right, rect.bottom);
     m_sheet->updateTrackerRect(*area);
-    markModified();
 }
 
 CRect CMosellEditorDoc::GetCurrentPaperRect(int type) const
@@ -496,8 +579,8 @@ CRect CMosellEditorDoc::GetCurrentPaperRect(int type) const
 
 void CMosellEditorDoc::SetCurrentRotation(int type, int rotation)
 {
-    if (m_sheet->rotateArea(type, rotation))
-        markModified();
+    const Edit edit(*this, SheetEditStep::Rotation);
+    m_sheet->rotateArea(type, rotation);
 }
 
 int CMosellEditorDoc::GetCurrentRotation(int type) const
@@ -511,23 +594,34 @@ void CMosellEditorDoc::SetCurrentCaption(int type, const QString &text)
     CObjectArea *area = m_sheet->area(type, 0);
     if (!area)
         return;
+    const Edit edit(
+        *this, type == CObjectArea::kTypeImage ? SheetEditStep::Group : SheetEditStep::Text);
     area->SetCaption(text);
-    markModified();
 }
 
 bool CMosellEditorDoc::Nudge(int type, int index, int direction)
 {
+    const CObjectArea *area = m_sheet->area(type, index);
+    if (!area)
+        return false;
+    const Edit edit(*this, SheetEditStep::Nudge);
+    const CRect from = area->GetPaperRect();
     if (!m_sheet->nudgeArea(type, direction, index))
         return false;
-    markModified();
+    m_nudged = { type, from, area->GetPaperRect() };
     return true;
 }
 
 bool CMosellEditorDoc::FinishTrack(CObjectArea *area, bool changed)
 {
+    // A drag is one step, named by whether it kept the area's size.
+    const CRect from = area ? area->GetPaperRect() : CRect {};
+    const Edit edit(*this, SheetEditStep::Move);
     if (!m_sheet->finishTrack(area, changed))
         return false;
-    markModified();
+    const CRect to = area->GetPaperRect();
+    if (to.Width() != from.Width() || to.Height() != from.Height())
+        m_editKind = SheetEditStep::Resize;
     return true;
 }
 
@@ -555,8 +649,8 @@ int CMosellEditorDoc::GetPhotoType() const
 void CMosellEditorDoc::SetPhotoType(int photoType)
 {
     if (CImageArea *photo = currentPhoto()) {
+        const Edit edit(*this, SheetEditStep::PhotoType);
         photo->SetPhotoType(photoType);
-        markModified();
     }
 }
 
@@ -569,8 +663,8 @@ int CMosellEditorDoc::GetHeadLine() const
 void CMosellEditorDoc::SetHeadLine(int headLine)
 {
     if (CImageArea *photo = currentPhoto()) {
+        const Edit edit(*this, SheetEditStep::HeadLine);
         photo->SetHeadLine(headLine);
-        markModified();
     }
 }
 
@@ -583,8 +677,8 @@ int CMosellEditorDoc::GetFaceSize() const
 void CMosellEditorDoc::SetFaceSize(int faceSize)
 {
     if (CImageArea *photo = currentPhoto()) {
+        const Edit edit(*this, SheetEditStep::FaceSize);
         photo->SetFaceSize(faceSize);
-        markModified();
     }
 }
 
@@ -597,14 +691,15 @@ CRect CMosellEditorDoc::GetCurrentViewport() const
 bool CMosellEditorDoc::FitCurrentGuides()
 {
     CImageArea *photo = currentPhoto();
-    if (!photo || photo->GetPhotoType() != CImageArea::kIdPhoto || !photo->FitGuides())
+    if (!photo || photo->GetPhotoType() != CImageArea::kIdPhoto)
         return false;
-    markModified();
-    return true;
+    const Edit edit(*this, SheetEditStep::Size);
+    return photo->FitGuides();
 }
 
 void CMosellEditorDoc::CopyGuidesToGroup(int index)
 {
+    const Edit edit(*this, SheetEditStep::Group);
     if (const auto *source
         = static_cast<CImageArea *>(m_sheet->area(CObjectArea::kTypeImage, index)))
         m_sheet->syncGroupGuides(*source);
@@ -612,6 +707,7 @@ void CMosellEditorDoc::CopyGuidesToGroup(int index)
 
 void CMosellEditorDoc::CopyPhotoTypeToGroup(int index)
 {
+    const Edit edit(*this, SheetEditStep::Group);
     if (const auto *source
         = static_cast<CImageArea *>(m_sheet->area(CObjectArea::kTypeImage, index)))
         m_sheet->syncGroupPhotoType(*source);
@@ -619,6 +715,7 @@ void CMosellEditorDoc::CopyPhotoTypeToGroup(int index)
 
 void CMosellEditorDoc::CopySizeToGroup(int index)
 {
+    const Edit edit(*this, SheetEditStep::Group);
     if (const auto *source
         = static_cast<CImageArea *>(m_sheet->area(CObjectArea::kTypeImage, index)))
         m_sheet->syncGroupSizeAndRotation(*source);
@@ -626,6 +723,7 @@ void CMosellEditorDoc::CopySizeToGroup(int index)
 
 void CMosellEditorDoc::CopyOuterSizeToGroup(int index)
 {
+    const Edit edit(*this, SheetEditStep::Group);
     if (const auto *source
         = static_cast<CImageArea *>(m_sheet->area(CObjectArea::kTypeImage, index)))
         m_sheet->syncGroupOuterSize(*source);
@@ -637,6 +735,7 @@ void CMosellEditorDoc::JoinGroup()
     CImageArea *current = currentPhoto();
     if (!current)
         return;
+    const Edit edit(*this, SheetEditStep::Group);
     const auto &photos = m_sheet->imageAreas();
     for (std::size_t i = 1; i < photos.size(); ++i) {
         const CImageArea &source = *photos[i];
@@ -654,18 +753,18 @@ void CMosellEditorDoc::JoinGroup()
         CopyOuterSizeToGroup(static_cast<int>(i));
         break;
     }
-    markModified();
     emit updateViews(HintGroup);
 }
 
 void CMosellEditorDoc::SetCutMargin(int margin)
 {
+    const Edit edit(*this, SheetEditStep::CutMargin);
     m_sheet->setCutMargin(margin);
-    markModified();
 }
 
 void CMosellEditorDoc::FitPhotosToMargin(int margin)
 {
+    const Edit edit(*this, SheetEditStep::CutMargin);
     const QSize paper = GetPaperSize();
     for (int i = 0; i < GetAreaCount(CObjectArea::kTypeImage); ++i) {
         auto *photo = static_cast<CImageArea *>(GetArea(CObjectArea::kTypeImage, i));
@@ -702,6 +801,9 @@ void CMosellEditorDoc::FitPhotosToMargin(int margin)
 bool CMosellEditorDoc::SetCurrentAreaField(int type, AreaField field, int pixels)
 {
     const bool photo = type == CObjectArea::kTypeImage;
+    const Edit edit(*this,
+        field == AreaField::X || field == AreaField::Y ? SheetEditStep::Position
+                                                        : SheetEditStep::Size);
     const int m = photo ? GetCutMargin() : 0;
     const QSize paper = GetPaperSize();
     const CRect before = GetCurrentPaperRect(type);
@@ -744,6 +846,7 @@ bool CMosellEditorDoc::SetCurrentAreaField(int type, AreaField field, int pixels
 
 void CMosellEditorDoc::SetCurrentGuide(bool headLine, int pixels)
 {
+    const Edit edit(*this, headLine ? SheetEditStep::HeadLine : SheetEditStep::FaceSize);
     const CRect outer = GetCurrentPaperRect(CObjectArea::kTypeImage);
     const int rotation = GetCurrentRotation(CObjectArea::kTypeImage);
     const int room = CObjectArea::IsQuarterTurn(rotation) ? outer.Width() : outer.Height();
@@ -758,20 +861,32 @@ void CMosellEditorDoc::SetCurrentGuide(bool headLine, int pixels)
 
 void CMosellEditorDoc::SetFileInfo(bool on)
 {
+    const Edit edit(*this, SheetEditStep::FileInformation);
     m_sheet->setFileInfo(on);
-    markModified();
+}
+
+void CMosellEditorDoc::SetTrimMark(bool on)
+{
+    const Edit edit(*this, SheetEditStep::TrimMarks);
+    m_sheet->setTrimMark(on);
 }
 
 void CMosellEditorDoc::SetThumbnailTextFlag(bool on)
 {
+    const Edit edit(*this, SheetEditStep::ThumbnailTextFlag);
     m_sheet->setThumbnailTextFlag(on);
-    markModified();
 }
 
 void CMosellEditorDoc::SetAutoThumbnail(bool on)
 {
+    const Edit edit(*this, SheetEditStep::AutoThumbnail);
     m_sheet->setAutoThumbnail(on);
-    markModified();
+}
+
+void CMosellEditorDoc::SetThumbnailText(const QString &text)
+{
+    const Edit edit(*this, SheetEditStep::ThumbnailText);
+    m_thumbnailText = text;
 }
 
 int CMosellEditorDoc::SetLogoFile(const QString &path)
@@ -779,22 +894,21 @@ int CMosellEditorDoc::SetLogoFile(const QString &path)
     auto *logo = static_cast<CLogoArea *>(m_sheet->area(CObjectArea::kTypeLogo, 0));
     if (!logo)
         return LogoImageCheck::kFailed;
+    const Edit edit(*this, SheetEditStep::LogoFile);
     logo->SetFileName(path);
-    const int result = logo->LoadImage();
-    markModified();
-    return result;
+    return logo->LoadImage();
 }
 
 int CMosellEditorDoc::ReplaceLogoFiles(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
+    const Edit edit(*this, SheetEditStep::LogoFile);
     int result = LogoImageCheck::kAccepted;
     for (const auto &logo : m_sheet->logoAreas()) {
         if (QFileInfo(logo->GetFileName()).fileName().compare(name, Qt::CaseInsensitive) != 0)
             continue;
         logo->SetFileName(path);
         result = logo->LoadImage();
-        markModified();
         if (result != LogoImageCheck::kAccepted)
             break;
     }

@@ -2,10 +2,12 @@
 
 #include "cmosellfile.h"
 #include "csheet.h"
+#include "sheeteditstep.h"
 
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -19,9 +21,10 @@ class CPaperInfo;
 class CPrinterInfo;
 
 // One open template: the sheet, its path and the operations through which the
-// view and the bars change it. Operations that change the sheet mark it
-// modified, except the trim-mark flag and the four group copies, which only
-// follow other changes. Views learn of changes through updateViews().
+// view and the bars change it. Every change is one step on the document's
+// undo stack, and the template counts as modified while the stack is away
+// from the state last saved or opened. Views learn of changes through
+// updateViews().
 class CMosellEditorDoc : public QObject
 {
     Q_OBJECT
@@ -68,6 +71,23 @@ public:
     static constexpr quint64 kFirstSaveSpace = 71680;
     static constexpr quint64 kSaveSpace = 10240;
     static constexpr quint64 kThumbnailSpace = 61440;
+    // Steps kept per template; the oldest go first.
+    static constexpr int kUndoLimit = 200;
+
+    // Makes everything the document is changed through until it ends one
+    // step of that kind; steps opened inside it join it. A step that changes
+    // nothing (a refused edit) is not kept.
+    class Edit
+    {
+    public:
+        Edit(CMosellEditorDoc &document, SheetEditStep::Kind kind);
+        ~Edit();
+        Edit(const Edit &) = delete;
+        Edit &operator=(const Edit &) = delete;
+
+    private:
+        CMosellEditorDoc &m_document;
+    };
 
     explicit CMosellEditorDoc(const Environment &environment, QObject *parent = nullptr);
     ~CMosellEditorDoc() override;
@@ -95,10 +115,16 @@ public:
     // Keeps the text up to its last ".".
     void SetTitle(const QString &title);
     bool IsNeverSaved() const { return m_neverSaved; }
-    void SetThumbnailText(const QString &text) { m_thumbnailText = text; }
+    void SetThumbnailText(const QString &text);
     QString GetThumbnailText() const { return m_thumbnailText; }
     bool IsModified() const { return m_sheet->isModified(); }
+    // False makes the state now the saved one of the undo history; true
+    // leaves no state of it saved.
     void SetModifiedFlag(bool modified);
+    QUndoStack &undoStack() { return m_undoStack; }
+    // Undo and redo put a state recorded by a step back: the areas are new
+    // objects, and the views pick their selection up from them.
+    void restoreContent(const std::shared_ptr<const SheetContent> &content);
     const CSheet &sheet() const { return *m_sheet; }
 
     // Lists by type code 1600, 1700, 1800, 1900; null or 0 for other codes and indexes.
@@ -170,7 +196,7 @@ public:
     // would stick out moves in, and ID-photo guides follow.
     void FitPhotosToMargin(int margin);
     int GetCutMargin() const { return m_sheet->cutMargin(); }
-    void SetTrimMark(bool on) { m_sheet->setTrimMark(on); }
+    void SetTrimMark(bool on);
     bool GetTrimMark() const { return m_sheet->trimMark(); }
     int GetTrimMarkLength() const { return m_sheet->trimMarkLength(); }
     void SetFileInfo(bool on);
@@ -219,9 +245,20 @@ signals:
     void modifiedChanged(bool modified);
     // The selected photo should be scrolled into sight.
     void showSelection();
+    // Undo or redo replaced the areas: pointers to the old ones are void.
+    void contentRestored();
 
 private:
-    void markModified();
+    // The modified mark as the undo history reports it.
+    void showModified(bool modified);
+    void beginEdit(SheetEditStep::Kind kind);
+    void endEdit();
+    SheetContent currentContent() const;
+    // Starts the undo history at the current state; clean unless the
+    // template was never saved.
+    void resetHistory(bool clean);
+    // A save wrote the current state: it becomes the clean one.
+    void markSaved();
     void warn(TessmarkStrings::Id id, const QString &suffix = {}) const;
     // No photo, or overlapping photos (the first of them is selected): told and true.
     bool refuseSheet();
@@ -252,4 +289,13 @@ private:
     bool m_neverSaved = false;
     // The state last told through modifiedChanged().
     bool m_reportedModified = false;
+    QUndoStack m_undoStack;
+    // The content as the last step (or the open or save) left it: the state
+    // the next step starts from. Selecting an area between two steps moves
+    // it to the head of its list without making a step, so the steps hold
+    // the order the template was saved in.
+    std::shared_ptr<const SheetContent> m_recorded;
+    int m_editDepth = 0;
+    SheetEditStep::Kind m_editKind = SheetEditStep::Edit;
+    SheetEditStep::Nudged m_nudged;
 };

@@ -81,6 +81,66 @@ template <typename Fn> void CSheet::forEachArea(Fn fn) const
         fn(*area);
 }
 
+namespace {
+
+template <typename T> std::vector<T> copies(const std::vector<std::unique_ptr<T>> &list)
+{
+    std::vector<T> result;
+    result.reserve(list.size());
+    for (const auto &area : list)
+        result.push_back(*area);
+    return result;
+}
+
+template <typename T>
+void restore(std::vector<std::unique_ptr<T>> &list, const std::vector<T> &areas, const CSheet &sheet)
+{
+    list.clear();
+    list.reserve(areas.size());
+    for (const T &area : areas) {
+        auto copy = std::make_unique<T>(area);
+        // A copy taken during a drag must not go on tracking, nor call back
+        // into the area it was copied from.
+        if (copy->isTracking())
+            copy->trackCancel();
+        copy->SetAdjustCallback({});
+        sheet.updateTrackerRect(*copy);
+        list.push_back(std::move(copy));
+    }
+}
+
+} // namespace
+
+SheetContent CSheet::content() const
+{
+    SheetContent c;
+    c.photos = copies(m_imageAreas);
+    c.texts = copies(m_textAreas);
+    c.editableTexts = copies(m_editableTextAreas);
+    c.logos = copies(m_logoAreas);
+    c.cutMargin = m_cutMargin;
+    c.fileInfo = m_fileInfo;
+    c.trimMark = m_trimMark;
+    c.trimMarkLength = m_trimMarkLength;
+    c.autoThumbnail = m_autoThumbnail;
+    c.thumbnailTextFlag = m_thumbnailText;
+    return c;
+}
+
+void CSheet::setContent(const SheetContent &c)
+{
+    restore(m_imageAreas, c.photos, *this);
+    restore(m_textAreas, c.texts, *this);
+    restore(m_editableTextAreas, c.editableTexts, *this);
+    restore(m_logoAreas, c.logos, *this);
+    m_cutMargin = c.cutMargin;
+    m_fileInfo = c.fileInfo;
+    m_trimMark = c.trimMark;
+    m_trimMarkLength = c.trimMarkLength;
+    m_autoThumbnail = c.autoThumbnail;
+    m_thumbnailText = c.thumbnailTextFlag;
+}
+
 void CSheet::setScale(double scale)
 {
     m_scale = scale;

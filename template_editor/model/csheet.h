@@ -5,6 +5,7 @@
 #include "cimagearea.h"
 #include "clogoarea.h"
 #include "ctextarea.h"
+#include "sheetcontent.h"
 #include "tessmarkstrings.h"
 
 #include <QPoint>
@@ -80,6 +81,11 @@ public:
     void setLogoFiles(const QStringList &paths) { m_logoFiles = paths; }
     void addLogoFile(const QString &path) { m_logoFiles.append(path); }
     QStringList logoFiles() const { return m_logoFiles; }
+    // A copy of what editing changes, and its return: the areas come back as
+    // new objects placed for the current view mapping. The thumbnail text is
+    // the document's and left empty here.
+    SheetContent content() const;
+    void setContent(const SheetContent &content);
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
 

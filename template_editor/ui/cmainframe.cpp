@@ -45,8 +45,10 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QApplication>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoGroup>
 
 #include <tuple>
 
@@ -82,6 +84,7 @@ CMainFrame::CMainFrame(Prompter &prompter, TemplateDialogs &dialogs, QWidget *pa
     setCentralWidget(m_clientWnd);
     connect(m_clientWnd, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
 
+    m_undoGroup = new QUndoGroup(this);
     createMenus();
     createToolBars();
     auto *ready = new QLabel(tr("Ready"), this);
@@ -121,6 +124,8 @@ void CMainFrame::createMenus()
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &QWidget::close);
 
+    createEditMenu();
+
     QMenu *view = menuBar()->addMenu(tr("&View"));
     QAction *toolBarToggle = view->addAction(tr("&Toolbar"));
     toolBarToggle->setObjectName(QStringLiteral("viewToolBar"));
@@ -150,6 +155,80 @@ void CMainFrame::createMenus()
         &CMainFrame::OnFileSave);
 }
 
+void CMainFrame::createEditMenu()
+{
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    m_undoAction = edit->addAction(TessmarkIcons::undo(), QString(), this, &CMainFrame::OnEditUndo);
+    m_undoAction->setObjectName(QStringLiteral("editUndo"));
+    m_redoAction = edit->addAction(TessmarkIcons::redo(), QString(), this, &CMainFrame::OnEditRedo);
+    m_redoAction->setObjectName(QStringLiteral("editRedo"));
+
+    // One shortcut per command holding all its keys: two shortcuts of one
+    // key would block each other.
+    const auto keysOf = [](QKeySequence::StandardKey standard, QList<QKeySequence> keys) {
+        for (const QKeySequence &key : QKeySequence::keyBindings(standard))
+            if (!keys.contains(key))
+                keys.append(key);
+        return keys;
+    };
+    auto *undoKeys = new QShortcut(this);
+    undoKeys->setKeys(keysOf(QKeySequence::Undo, { QKeySequence(Qt::CTRL | Qt::Key_Z) }));
+    connect(undoKeys, &QShortcut::activated, this, [this] { onUndoKey(false); });
+    auto *redoKeys = new QShortcut(this);
+    redoKeys->setKeys(keysOf(QKeySequence::Redo,
+        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) }));
+    connect(redoKeys, &QShortcut::activated, this, [this] { onUndoKey(true); });
+
+    connect(m_undoGroup, &QUndoGroup::canUndoChanged, this, &CMainFrame::updateUndoActions);
+    connect(m_undoGroup, &QUndoGroup::canRedoChanged, this, &CMainFrame::updateUndoActions);
+    connect(m_undoGroup, &QUndoGroup::undoTextChanged, this, &CMainFrame::updateUndoActions);
+    connect(m_undoGroup, &QUndoGroup::redoTextChanged, this, &CMainFrame::updateUndoActions);
+}
+
+void CMainFrame::updateUndoActions()
+{
+    const QString undo = m_undoGroup->canUndo() ? tr("&Undo %1").arg(m_undoGroup->undoText())
+                                                : tr("&Undo");
+    const QString redo = m_undoGroup->canRedo() ? tr("&Redo %1").arg(m_undoGroup->redoText())
+                                                : tr("&Redo");
+    m_undoAction->setText(menuItemText(undo, Qt::CTRL | Qt::Key_Z));
+    m_undoAction->setEnabled(m_undoGroup->canUndo());
+    m_redoAction->setText(menuItemText(redo, Qt::CTRL | Qt::Key_Y));
+    m_redoAction->setEnabled(m_undoGroup->canRedo());
+    m_toolUndoAction->setToolTip(QString(undo).remove(u'&'));
+    m_toolUndoAction->setEnabled(m_undoGroup->canUndo());
+    m_toolRedoAction->setToolTip(QString(redo).remove(u'&'));
+    m_toolRedoAction->setEnabled(m_undoGroup->canRedo());
+}
+
+void CMainFrame::onUndoKey(bool redo)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        redo ? line->redo() : line->undo();
+        return;
+    }
+    if (auto *text = qobject_cast<QPlainTextEdit *>(focus)) {
+        redo ? text->redo() : text->undo();
+        return;
+    }
+    redo ? OnEditRedo() : OnEditUndo();
+}
+
+void CMainFrame::OnEditUndo()
+{
+    applyPendingEdit();
+    if (QUndoStack *stack = m_undoGroup->activeStack())
+        stack->undo();
+}
+
+void CMainFrame::OnEditRedo()
+{
+    applyPendingEdit();
+    if (QUndoStack *stack = m_undoGroup->activeStack())
+        stack->redo();
+}
+
 void CMainFrame::createToolBars()
 {
     using S = TessmarkStrings;
@@ -163,6 +242,14 @@ void CMainFrame::createToolBars()
         DrawnIcon::openDocument(), S::text(S::ToolOpen), this, &CMainFrame::openRequested);
     m_toolSaveAction = m_toolBar->addAction(
         DrawnIcon::saveDocument(), S::text(S::ToolSave), this, &CMainFrame::OnFileSave);
+    m_toolBar->addSeparator();
+    m_toolUndoAction
+        = m_toolBar->addAction(TessmarkIcons::undo(), tr("Undo"), this, &CMainFrame::OnEditUndo);
+    m_toolUndoAction->setObjectName(QStringLiteral("toolUndo"));
+    m_toolRedoAction
+        = m_toolBar->addAction(TessmarkIcons::redo(), tr("Redo"), this, &CMainFrame::OnEditRedo);
+    m_toolRedoAction->setObjectName(QStringLiteral("toolRedo"));
+    updateUndoActions();
     m_toolBar->addSeparator();
     m_toolBar->addAction(
         TessmarkIcons::about(), S::text(S::ToolAbout), this, &CMainFrame::aboutRequested);
@@ -251,6 +338,7 @@ CMosellEditorView *CMainFrame::OpenDocumentWindow(std::unique_ptr<CMosellEditorD
 {
     if (!document)
         return nullptr;
+    m_undoGroup->addStack(&document->undoStack());
     auto *child = new CChildFrame(std::move(document), *this, m_prompter);
     connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::updateTitle);
     // A window that goes without another becoming active leaves the bars empty.
@@ -301,6 +389,7 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow *window)
         return;
     CChildFrame *previous = m_activeChild;
     m_activeChild = child;
+    m_undoGroup->setActiveStack(child ? &child->document().undoStack() : nullptr);
     if (previous && previous->view())
         previous->view()->OnActivateView(false);
     showDocumentMenu(child != nullptr);
@@ -774,6 +863,10 @@ void CMainFrame::applyAreaField(int f, CMosellEditorView &view)
     }
     const int type = view.GetSelectedType();
     static_assert(int(CMosellEditorDoc::AreaField::Height) == CAreaInfoBar::H);
+    // The value and the guides fitted to it are one step.
+    const CMosellEditorDoc::Edit edit(document,
+        field == CAreaInfoBar::X || field == CAreaInfoBar::Y ? SheetEditStep::Position
+                                                             : SheetEditStep::Size);
     if (m_areaBar->isBelowMinimum(field, unit)
         || !document.SetCurrentAreaField(type, CMosellEditorDoc::AreaField(f), *pixels)) {
         ShowAreaGeometry(area);
@@ -796,6 +889,7 @@ void CMainFrame::onRotationChanged(int index)
     if (!area)
         return;
     CMosellEditorDoc &document = view->GetDocument();
+    const CMosellEditorDoc::Edit edit(document, SheetEditStep::Rotation);
     document.SetCurrentRotation(view->GetSelectedType(), index);
     if (view->GetSelectedType() == CObjectArea::kTypeImage) {
         document.CopySizeToGroup(0);
@@ -820,6 +914,8 @@ void CMainFrame::applyGuide(bool headLine, CMosellEditorView &view)
     CMosellEditorDoc &document = view.GetDocument();
     if (const std::optional<int> pixels
         = m_photoBar->typedGuide(headLine, GetUnit(), dpiOf(document))) {
+        const CMosellEditorDoc::Edit edit(
+            document, headLine ? SheetEditStep::HeadLine : SheetEditStep::FaceSize);
         document.SetCurrentGuide(headLine, *pixels);
         document.CopyGuidesToGroup(0);
         redraw(document);
@@ -838,6 +934,7 @@ void CMainFrame::onPhotoTypeClicked()
     if (!area || area->GetType() != CObjectArea::kTypeImage)
         return;
     CMosellEditorDoc &document = view->GetDocument();
+    const CMosellEditorDoc::Edit edit(document, SheetEditStep::PhotoType);
     const bool portrait = m_photoBar->portraitButton()->isChecked();
     const bool idPhoto = m_photoBar->idPhotoButton()->isChecked();
     if (portrait && !idPhoto)
@@ -862,6 +959,9 @@ void CMainFrame::applyCaption(int type, QLineEdit *field, CMosellEditorView &vie
     // around it, Windows-1252 only); nothing left keeps the previous caption.
     const QString text = ProfileFile::readBack(field->text()).value_or(QString());
     if (!text.isEmpty()) {
+        // A photo's caption and the group it then joins are one step.
+        const CMosellEditorDoc::Edit edit(
+            document, type == CObjectArea::kTypeImage ? SheetEditStep::Group : SheetEditStep::Text);
         document.SetCurrentCaption(type, text);
         document.JoinGroup();
         redraw(document);
@@ -890,6 +990,7 @@ void CMainFrame::applyMargin(CMosellEditorView &view)
         return;
     }
     const int margin = CMeasureInfo::MarginTextToPixel(text, dpi, true);
+    const CMosellEditorDoc::Edit step(document, SheetEditStep::CutMargin);
     document.FitPhotosToMargin(margin);
     document.SetCutMargin(margin);
     refill();
@@ -925,8 +1026,6 @@ void CMainFrame::onSheetFlagClicked(void (CMosellEditorDoc::*set)(bool), bool ch
     applyPendingEdit();
     if (CMosellEditorDoc *document = activeDocument()) {
         (document->*set)(checked);
-        // Both flags are written into the template: closing must ask to save them.
-        document->SetModifiedFlag(true);
         redraw(*document);
     }
 }
@@ -939,6 +1038,7 @@ void CMainFrame::onAutoThumbnailClicked(bool checked)
     CMosellEditorDoc *document = activeDocument();
     if (!document)
         return;
+    const CMosellEditorDoc::Edit edit(*document, SheetEditStep::AutoThumbnail);
     document->SetAutoThumbnail(checked);
     FillingGuard guard(*this);
     if (!checked)
@@ -1017,7 +1117,8 @@ void CMainFrame::onOpenImageFile()
         m_prompter.warn(TessmarkStrings::text(*refusal).replace(QStringLiteral("%s"), name));
         return;
     }
-    const bool wasModified = document.IsModified();
+    // A file refused below leaves the template as it was, and no step.
+    const CMosellEditorDoc::Edit edit(document, SheetEditStep::LogoFile);
     const int result = document.SetLogoFile(path);
     bool refused = false;
     if (result != LogoImageCheck::kAccepted) {
@@ -1032,11 +1133,8 @@ void CMainFrame::onOpenImageFile()
         else
             refused = true;
     }
-    if (refused) {
+    if (refused)
         document.SetLogoFile(previous);
-        // The template is as it was: closing it should not ask to save.
-        document.SetModifiedFlag(wasModified);
-    }
     SetLogoFileName(logo->GetFileName());
     redraw(document);
 }

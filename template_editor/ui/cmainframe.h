@@ -25,6 +25,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class QUndoGroup;
 class TemplateDialogs;
 
 // Tessmark's main window: document windows in an MDI area, a menu, a toolbar,
@@ -101,6 +102,10 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();
+    // The Edit commands on the active template: a pending bar edit is
+    // applied first, as before a save.
+    void OnEditUndo();
+    void OnEditRedo();
 
     // The menu actions, for the program and its tests.
     QAction *newAction() const { return m_newAction; }
@@ -108,6 +113,10 @@ public:
     QAction *saveAction() const { return m_saveAction; }
     QAction *saveAsAction() const { return m_saveAsAction; }
     QAction *closeAction() const { return m_closeAction; }
+    QAction *undoAction() const { return m_undoAction; }
+    QAction *redoAction() const { return m_redoAction; }
+    QAction *toolUndoAction() const { return m_toolUndoAction; }
+    QAction *toolRedoAction() const { return m_toolRedoAction; }
     // True while the menus of a document window are shown.
 
     // No context menu over the bars: Qt's would hide bars that the View menu
@@ -129,6 +138,12 @@ private:
     class FillingGuard;
 
     void createMenus();
+    void createEditMenu();
+    // Texts and states of the undo and redo actions from the active template.
+    void updateUndoActions();
+    // The keys of undo and redo: a text field with the focus undoes its own
+    // typing, elsewhere the template's last change is undone.
+    void onUndoKey(bool redo);
     void createToolBars();
     void createBars();
     void dockBars();
@@ -207,6 +222,12 @@ private:
     QAction *m_saveAsAction = nullptr;
     QAction *m_closeAction = nullptr;
     QAction *m_toolSaveAction = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
+    QAction *m_toolUndoAction = nullptr;
+    QAction *m_toolRedoAction = nullptr;
+    // The undo stacks of the open templates; the active window's is active.
+    QUndoGroup *m_undoGroup = nullptr;
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_documentFileActions;
 

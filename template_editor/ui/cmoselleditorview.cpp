@@ -37,6 +37,8 @@ CMosellEditorView::CMosellEditorView(
     connect(&m_document, &CMosellEditorDoc::updateViews, this, &CMosellEditorView::OnUpdate);
     connect(
         &m_document, &CMosellEditorDoc::showSelection, this, &CMosellEditorView::OnShowSelection);
+    connect(&m_document, &CMosellEditorDoc::contentRestored, this,
+        &CMosellEditorView::OnContentRestored);
     updateScrollRange();
 }
 
@@ -153,10 +155,13 @@ void CMosellEditorView::selectNewArea(CObjectArea *area, const CRect &paperRect)
 }
 
 template <typename List, typename Add>
-void CMosellEditorView::addCascaded(const List &areas, QSize size, Add add)
+void CMosellEditorView::addCascaded(
+    const List &areas, QSize size, SheetEditStep::Kind kind, Add add)
 {
     if (refuseFullSheet())
         return;
+    // The area and the place it is given are one step.
+    const CMosellEditorDoc::Edit edit(m_document, kind);
     const QPoint at = cascadePoint(areas, size);
     if (CObjectArea *area = add(trackerRectOf(at, size)))
         selectNewArea(area, { at.x(), at.y(), at.x() + size.width(), at.y() + size.height() });
@@ -166,21 +171,21 @@ void CMosellEditorView::AddLogo()
 {
     const CRect box = m_document.GetDefaultBoxRect();
     addCascaded(m_document.sheet().logoAreas(), QSize(box.Width(), box.Height()),
-        [this](const CRect &tracker) { return m_document.AddLogoArea(tracker); });
+        SheetEditStep::AddLogo, [this](const CRect &tracker) { return m_document.AddLogoArea(tracker); });
 }
 
 void CMosellEditorView::AddText()
 {
     const CRect box = m_document.GetDefaultBoxRect();
     addCascaded(m_document.sheet().editableTextAreas(), QSize(box.Width(), box.Height()),
-        [this](const CRect &tracker) { return m_document.AddEditableArea(tracker); });
+        SheetEditStep::AddText, [this](const CRect &tracker) { return m_document.AddEditableArea(tracker); });
 }
 
 void CMosellEditorView::AddPassportPhoto(const CIdPhotoPassportTemplate &passport)
 {
     const int margin = m_document.GetCutMargin();
     const QSize size(passport.GetWidth() + 2 * margin, passport.GetHeight() + 2 * margin);
-    addCascaded(m_document.sheet().imageAreas(), size, [&](const CRect &tracker) {
+    addCascaded(m_document.sheet().imageAreas(), size, SheetEditStep::AddPhoto, [&](const CRect &tracker) {
         CImageArea *photo = m_document.AddPhotoArea(tracker);
         if (photo) {
             // The guides are in place before the bars show the new photo.
@@ -501,6 +506,36 @@ void CMosellEditorView::OnShowSelection()
     m_selectedType = CObjectArea::kTypeImage;
     m_frame.ShowSelection(photo);
     scrollIntoView(photo->GetPaperRect());
+    viewport()->update();
+}
+
+void CMosellEditorView::OnContentRestored()
+{
+    m_tracked = nullptr;
+    if (m_rubberBand.isTracking()) {
+        m_rubberBand.trackCancel();
+        m_frame.SetFreeSizeMode(false);
+    }
+    m_hasSelection = false;
+    m_selectedType = 0;
+    for (const int type : { CObjectArea::kTypeText, CObjectArea::kTypeEditableText,
+             CObjectArea::kTypeLogo, CObjectArea::kTypeImage }) {
+        const CObjectArea *head = m_document.GetArea(type, 0);
+        if (!m_hasSelection && head && head->isSelected()) {
+            m_hasSelection = true;
+            m_selectedType = type;
+        }
+    }
+    // One selection at a time: another selected area is shown plain.
+    for (const int type : { CObjectArea::kTypeText, CObjectArea::kTypeEditableText,
+             CObjectArea::kTypeLogo, CObjectArea::kTypeImage }) {
+        for (int i = 0; i < m_document.GetAreaCount(type); ++i) {
+            if (!m_hasSelection || type != m_selectedType || i > 0)
+                m_document.GetArea(type, i)->Select(false);
+        }
+    }
+    m_frame.SetThumbnailText(m_document.GetThumbnailText());
+    m_frame.ShowSelection(GetSelectedArea());
     viewport()->update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recttracker.h"
+#include "sheeteditstep.h"
 #include "sheetpainter.h"
 
 #include <QAbstractScrollArea>
@@ -72,6 +73,9 @@ public:
     // The document picked its head photo (a save refused overlapping
     // photos): it becomes the selection and is scrolled into sight.
     void OnShowSelection();
+    // Undo or redo replaced the areas: a drag in progress ends, and the
+    // selection is the selected head area of the restored sheet, if any.
+    void OnContentRestored();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -94,7 +98,8 @@ private:
     void selectNewArea(CObjectArea *area, const CRect &paperRect);
     // Adds a box of the paper size at the cascade point of its kind and
     // selects it; `add` makes the area from its view rectangle, or none.
-    template <typename List, typename Add> void addCascaded(const List &areas, QSize size, Add add);
+    template <typename List, typename Add>
+    void addCascaded(const List &areas, QSize size, SheetEditStep::Kind kind, Add add);
     void addFreeSizePhoto(const CRect &drawn);
     // The area being dragged while it is still on the sheet and tracking.
     CObjectArea *trackedArea();

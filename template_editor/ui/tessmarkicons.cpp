@@ -43,6 +43,29 @@ void plusBadge(QPainter &p)
     p.drawLine(QPointF(20, 24.5), QPointF(29, 24.5));
 }
 
+// A curved arrow from the bottom right over to a head at the left; mirrored,
+// from the bottom left over to a head at the right.
+QIcon curvedArrow(bool mirrored)
+{
+    return DrawnIcon::draw([mirrored](QPainter &p) {
+        if (mirrored) {
+            p.translate(32, 0);
+            p.scale(-1, 1);
+        }
+        QPainterPath bow;
+        bow.moveTo(26, 26);
+        bow.cubicTo(28, 12, 18, 6, 9, 13);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kOutline, 5.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(bow);
+        p.setPen(QPen(kBlue, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(bow);
+        p.setPen(QPen(kOutline, 1.2));
+        p.setBrush(kBlue);
+        p.drawPolygon(QPolygonF({ QPointF(3, 19), QPointF(4.5, 7), QPointF(14.5, 14) }));
+    });
+}
+
 } // namespace
 
 QIcon TessmarkIcons::application()
@@ -134,4 +157,14 @@ QIcon TessmarkIcons::addLogo()
         p.drawPolygon(QPolygonF({ QPointF(6, 20), QPointF(11, 14), QPointF(16, 20) }));
         plusBadge(p);
     });
+}
+
+QIcon TessmarkIcons::undo()
+{
+    return curvedArrow(false);
+}
+
+QIcon TessmarkIcons::redo()
+{
+    return curvedArrow(true);
 }

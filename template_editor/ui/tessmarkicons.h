@@ -14,4 +14,7 @@ public:
     static QIcon addFreeSizePhoto();
     static QIcon addText();
     static QIcon addLogo();
+    // Curved arrows, back to the left and on to the right.
+    static QIcon undo();
+    static QIcon redo();
 };

@@ -228,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, ModifiedFlagTest,
         ModifyCase { "GuidesAlreadyFit", [](auto &d) { d.FitCurrentGuides(); }, false },
         ModifyCase { "GuidesFitted",
             [](auto &d) {
-                static_cast<CImageArea *>(d.GetArea(1700, 0))->SetHeadLine(150);
+                d.SetHeadLine(150);
+                d.SetModifiedFlag(false);
                 d.FitCurrentGuides();
             },
             true },
@@ -236,13 +237,18 @@ INSTANTIATE_TEST_SUITE_P(Operations, ModifiedFlagTest,
         ModifyCase { "CutMargin", [](auto &d) { d.SetCutMargin(5); }, true },
         ModifyCase { "FileInfo", [](auto &d) { d.SetFileInfo(true); }, true },
         ModifyCase { "ThumbnailText", [](auto &d) { d.SetThumbnailTextFlag(true); }, true },
-        ModifyCase { "AutoThumbnail", [](auto &d) { d.SetAutoThumbnail(false); }, true },
-        ModifyCase { "LogoFile", [](auto &d) { d.SetLogoFile("/nowhere/logo.jpg"); }, true },
-        ModifyCase { "TrimMark", [](auto &d) { d.SetTrimMark(true); }, false },
-        ModifyCase { "CopyGuides", [](auto &d) { d.CopyGuidesToGroup(0); }, false },
+        // Without a held thumbnail one is always generated: nothing changes.
+        ModifyCase {
+            "AutoThumbnailWithoutThumbnail", [](auto &d) { d.SetAutoThumbnail(false); }, false },
+        ModifyCase { "TextOnThumbnail", [](auto &d) { d.SetThumbnailText("Ann"); }, true },
+        // A file that cannot be loaded leaves the logo as it was.
+        ModifyCase { "MissingLogoFile", [](auto &d) { d.SetLogoFile("/nowhere/logo.jpg"); }, false },
+        ModifyCase { "TrimMark", [](auto &d) { d.SetTrimMark(true); }, true },
+        // The group's other photo takes the current one's values.
+        ModifyCase { "CopyGuides", [](auto &d) { d.CopyGuidesToGroup(0); }, true },
         ModifyCase { "CopyPhotoType", [](auto &d) { d.CopyPhotoTypeToGroup(0); }, false },
-        ModifyCase { "CopySize", [](auto &d) { d.CopySizeToGroup(0); }, false },
-        ModifyCase { "CopyOuterSize", [](auto &d) { d.CopyOuterSizeToGroup(0); }, false },
+        ModifyCase { "CopySize", [](auto &d) { d.CopySizeToGroup(0); }, true },
+        ModifyCase { "CopyOuterSize", [](auto &d) { d.CopyOuterSizeToGroup(0); }, true },
         ModifyCase { "Select", [](auto &d) { d.SelectArea(1700, 1, true); }, false },
         ModifyCase { "Scale", [](auto &d) { d.SetScale(0.5); }, false },
         ModifyCase { "Scroll", [](auto &d) { d.SetScrollPosition(10, 10); }, false }),
