@@ -803,7 +803,7 @@ bool CMosellEditorDoc::SetCurrentAreaField(int type, AreaField field, int pixels
     const bool photo = type == CObjectArea::kTypeImage;
     const Edit edit(*this,
         field == AreaField::X || field == AreaField::Y ? SheetEditStep::Position
-                                                        : SheetEditStep::Size);
+                                                       : SheetEditStep::Size);
     const int m = photo ? GetCutMargin() : 0;
     const QSize paper = GetPaperSize();
     const CRect before = GetCurrentPaperRect(type);

@@ -93,7 +93,8 @@ template <typename T> std::vector<T> copies(const std::vector<std::unique_ptr<T>
 }
 
 template <typename T>
-void restore(std::vector<std::unique_ptr<T>> &list, const std::vector<T> &areas, const CSheet &sheet)
+void restore(
+    std::vector<std::unique_ptr<T>> &list, const std::vector<T> &areas, const CSheet &sheet)
 {
     list.clear();
     list.reserve(areas.size());

@@ -53,10 +53,9 @@ template <typename Area> bool sameAreas(const std::vector<Area> &a, const std::v
 
 bool SheetContent::sameTemplate(const SheetContent &other) const
 {
-    return cutMargin == other.cutMargin && fileInfo == other.fileInfo
-        && trimMark == other.trimMark && trimMarkLength == other.trimMarkLength
-        && autoThumbnail == other.autoThumbnail && thumbnailTextFlag == other.thumbnailTextFlag
-        && thumbnailText == other.thumbnailText && sameAreas(photos, other.photos)
-        && sameAreas(texts, other.texts) && sameAreas(editableTexts, other.editableTexts)
-        && sameAreas(logos, other.logos);
+    return cutMargin == other.cutMargin && fileInfo == other.fileInfo && trimMark == other.trimMark
+        && trimMarkLength == other.trimMarkLength && autoThumbnail == other.autoThumbnail
+        && thumbnailTextFlag == other.thumbnailTextFlag && thumbnailText == other.thumbnailText
+        && sameAreas(photos, other.photos) && sameAreas(texts, other.texts)
+        && sameAreas(editableTexts, other.editableTexts) && sameAreas(logos, other.logos);
 }

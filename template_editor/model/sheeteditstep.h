@@ -54,9 +54,8 @@ public:
         CRect to;
     };
 
-    SheetEditStep(CMosellEditorDoc &document, Kind kind,
-        std::shared_ptr<const SheetContent> before, std::shared_ptr<const SheetContent> after,
-        const Nudged &nudged);
+    SheetEditStep(CMosellEditorDoc &document, Kind kind, std::shared_ptr<const SheetContent> before,
+        std::shared_ptr<const SheetContent> after, const Nudged &nudged);
 
     void undo() override;
     void redo() override;

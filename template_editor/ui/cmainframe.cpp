@@ -29,6 +29,7 @@
 #include "tessmarkstrings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -45,7 +46,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QApplication>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoGroup>
@@ -187,10 +187,10 @@ void CMainFrame::createEditMenu()
 
 void CMainFrame::updateUndoActions()
 {
-    const QString undo = m_undoGroup->canUndo() ? tr("&Undo %1").arg(m_undoGroup->undoText())
-                                                : tr("&Undo");
-    const QString redo = m_undoGroup->canRedo() ? tr("&Redo %1").arg(m_undoGroup->redoText())
-                                                : tr("&Redo");
+    const QString undo
+        = m_undoGroup->canUndo() ? tr("&Undo %1").arg(m_undoGroup->undoText()) : tr("&Undo");
+    const QString redo
+        = m_undoGroup->canRedo() ? tr("&Redo %1").arg(m_undoGroup->redoText()) : tr("&Redo");
     m_undoAction->setText(menuItemText(undo, Qt::CTRL | Qt::Key_Z));
     m_undoAction->setEnabled(m_undoGroup->canUndo());
     m_redoAction->setText(menuItemText(redo, Qt::CTRL | Qt::Key_Y));

@@ -171,30 +171,33 @@ void CMosellEditorView::AddLogo()
 {
     const CRect box = m_document.GetDefaultBoxRect();
     addCascaded(m_document.sheet().logoAreas(), QSize(box.Width(), box.Height()),
-        SheetEditStep::AddLogo, [this](const CRect &tracker) { return m_document.AddLogoArea(tracker); });
+        SheetEditStep::AddLogo,
+        [this](const CRect &tracker) { return m_document.AddLogoArea(tracker); });
 }
 
 void CMosellEditorView::AddText()
 {
     const CRect box = m_document.GetDefaultBoxRect();
     addCascaded(m_document.sheet().editableTextAreas(), QSize(box.Width(), box.Height()),
-        SheetEditStep::AddText, [this](const CRect &tracker) { return m_document.AddEditableArea(tracker); });
+        SheetEditStep::AddText,
+        [this](const CRect &tracker) { return m_document.AddEditableArea(tracker); });
 }
 
 void CMosellEditorView::AddPassportPhoto(const CIdPhotoPassportTemplate &passport)
 {
     const int margin = m_document.GetCutMargin();
     const QSize size(passport.GetWidth() + 2 * margin, passport.GetHeight() + 2 * margin);
-    addCascaded(m_document.sheet().imageAreas(), size, SheetEditStep::AddPhoto, [&](const CRect &tracker) {
-        CImageArea *photo = m_document.AddPhotoArea(tracker);
-        if (photo) {
-            // The guides are in place before the bars show the new photo.
-            photo->SetHeadLine(passport.GetHeadline());
-            photo->SetFaceSize(passport.GetFacesize());
-            photo->SetSizable(true);
-        }
-        return photo;
-    });
+    addCascaded(
+        m_document.sheet().imageAreas(), size, SheetEditStep::AddPhoto, [&](const CRect &tracker) {
+            CImageArea *photo = m_document.AddPhotoArea(tracker);
+            if (photo) {
+                // The guides are in place before the bars show the new photo.
+                photo->SetHeadLine(passport.GetHeadline());
+                photo->SetFaceSize(passport.GetFacesize());
+                photo->SetSizable(true);
+            }
+            return photo;
+        });
 }
 
 void CMosellEditorView::OnActivateView(bool activate)

@@ -242,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, ModifiedFlagTest,
             "AutoThumbnailWithoutThumbnail", [](auto &d) { d.SetAutoThumbnail(false); }, false },
         ModifyCase { "TextOnThumbnail", [](auto &d) { d.SetThumbnailText("Ann"); }, true },
         // A file that cannot be loaded leaves the logo as it was.
-        ModifyCase { "MissingLogoFile", [](auto &d) { d.SetLogoFile("/nowhere/logo.jpg"); }, false },
+        ModifyCase {
+            "MissingLogoFile", [](auto &d) { d.SetLogoFile("/nowhere/logo.jpg"); }, false },
         ModifyCase { "TrimMark", [](auto &d) { d.SetTrimMark(true); }, true },
         // The group's other photo takes the current one's values.
         ModifyCase { "CopyGuides", [](auto &d) { d.CopyGuidesToGroup(0); }, true },
