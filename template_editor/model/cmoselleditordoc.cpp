@@ -412,7 +412,14 @@ SheetContent CMosellEditorDoc::currentContent() const
 
 void CMosellEditorDoc::restoreContent(const std::shared_ptr<const SheetContent> &content)
 {
+    // The area that comes back changed is selected where it is the current
+    // one of its kind; moving it to the head would change the file's order.
+    const int changed = content->changedHead(m_sheet->content());
     m_sheet->setContent(*content);
+    if (changed != 0) {
+        m_sheet->deselectAll();
+        m_sheet->area(changed, 0)->Select(true);
+    }
     m_thumbnailText = content->thumbnailText;
     m_recorded = content;
     emit contentRestored();

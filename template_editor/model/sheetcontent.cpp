@@ -49,7 +49,23 @@ template <typename Area> bool sameAreas(const std::vector<Area> &a, const std::v
     return true;
 }
 
+template <typename Area> bool holds(const std::vector<Area> &list, const Area &area)
+{
+    return std::any_of(list.begin(), list.end(), [&area](const Area &a) { return same(a, area); });
+}
+
 } // namespace
+
+int SheetContent::changedHead(const SheetContent &other) const
+{
+    if (!photos.empty() && !holds(other.photos, photos.front()))
+        return CObjectArea::kTypeImage;
+    if (!logos.empty() && !holds(other.logos, logos.front()))
+        return CObjectArea::kTypeLogo;
+    if (!editableTexts.empty() && !holds(other.editableTexts, editableTexts.front()))
+        return CObjectArea::kTypeEditableText;
+    return 0;
+}
 
 bool SheetContent::sameTemplate(const SheetContent &other) const
 {

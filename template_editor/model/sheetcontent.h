@@ -32,4 +32,8 @@ struct SheetContent
     // Same areas (in any order, selection aside) and settings: nothing the
     // template file or its thumbnail shows differs.
     bool sameTemplate(const SheetContent &other) const;
+    // The type code of the first list (photo, logo, editable text) whose
+    // head area other does not hold: the area a step changed, when it is the
+    // current one of its kind. 0 when there is none.
+    int changedHead(const SheetContent &other) const;
 };

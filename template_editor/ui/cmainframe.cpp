@@ -157,10 +157,12 @@ void CMainFrame::createMenus()
 
 void CMainFrame::createEditMenu()
 {
-    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
-    m_undoAction = edit->addAction(TessmarkIcons::undo(), QString(), this, &CMainFrame::OnEditUndo);
+    m_editMenu = menuBar()->addMenu(tr("&Edit"));
+    m_undoAction
+        = m_editMenu->addAction(TessmarkIcons::undo(), QString(), this, &CMainFrame::OnEditUndo);
     m_undoAction->setObjectName(QStringLiteral("editUndo"));
-    m_redoAction = edit->addAction(TessmarkIcons::redo(), QString(), this, &CMainFrame::OnEditRedo);
+    m_redoAction
+        = m_editMenu->addAction(TessmarkIcons::redo(), QString(), this, &CMainFrame::OnEditRedo);
     m_redoAction->setObjectName(QStringLiteral("editRedo"));
 
     // One shortcut per command holding all its keys: two shortcuts of one
@@ -404,6 +406,7 @@ void CMainFrame::showDocumentMenu(bool hasDocument)
 {
     for (QAction *action : m_documentFileActions)
         action->setVisible(hasDocument);
+    m_editMenu->menuAction()->setVisible(hasDocument);
     m_windowMenu->menuAction()->setVisible(hasDocument);
     m_toolSaveAction->setEnabled(hasDocument);
 }

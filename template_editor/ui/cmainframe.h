@@ -228,6 +228,7 @@ private:
     QAction *m_toolRedoAction = nullptr;
     // The undo stacks of the open templates; the active window's is active.
     QUndoGroup *m_undoGroup = nullptr;
+    QMenu *m_editMenu = nullptr;
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_documentFileActions;
 

@@ -375,7 +375,7 @@ TEST_F(FrameTest, MenusAndToolbarFollowTheDocumentWindows)
         if (action->text() == "Save")
             toolSave = action;
     }
-    EXPECT_EQ(tools, QStringList({ "New", "Open", "Save", "|", "About" }));
+    EXPECT_EQ(tools, QStringList({ "New", "Open", "Save", "|", "Undo", "Redo", "|", "About" }));
     ASSERT_NE(toolSave, nullptr);
 
     EXPECT_EQ(menuTitles(), QStringList({ "&File", "&View", "&Help" }));
@@ -398,7 +398,7 @@ TEST_F(FrameTest, MenusAndToolbarFollowTheDocumentWindows)
     EXPECT_EQ(frame->createPopupMenu(), nullptr);
 
     open("Passport");
-    EXPECT_EQ(menuTitles(), QStringList({ "&File", "&View", "&Window", "&Help" }));
+    EXPECT_EQ(menuTitles(), QStringList({ "&File", "&Edit", "&View", "&Window", "&Help" }));
     EXPECT_TRUE(frame->saveAction()->isVisible());
     EXPECT_TRUE(frame->saveAsAction()->isVisible());
     EXPECT_TRUE(frame->closeAction()->isVisible());
