@@ -151,6 +151,34 @@
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>CNewSheetDlg</name>
@@ -587,6 +615,98 @@ Bitte wählen Sie eine Logodatei oder einen Vorlagennamen, die sich davon unters
 Please rename the file or choose another one.</source>
         <translation>Der Name der Logodatei %s lässt sich nicht in die Vorlage schreiben: Er enthält Zeichen außerhalb von Windows-1252 oder Leerzeichen am Anfang oder Ende, und der Drucker fände das Logo nicht.
 Bitte benennen Sie die Datei um oder wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Nudge</source>
+        <translation>Verschieben mit Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Head Line</source>
+        <translation>Kopflinie</translation>
+    </message>
+    <message>
+        <source>Face Size</source>
+        <translation>Gesichtsgröße</translation>
+    </message>
+    <message>
+        <source>Photo Type</source>
+        <translation>Fototyp</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Foto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Logo</source>
+        <translation>Logo hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Area</source>
+        <translation>Bereich löschen</translation>
+    </message>
+    <message>
+        <source>Logo File</source>
+        <translation>Logodatei</translation>
+    </message>
+    <message>
+        <source>Cut Margin</source>
+        <translation>Schnittrand</translation>
+    </message>
+    <message>
+        <source>Trim Marks</source>
+        <translation>Schnittmarken</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>Auto Thumbnail</source>
+        <translation>Miniaturbild automatisch erstellen</translation>
+    </message>
+    <message>
+        <source>Thumbnail Text On</source>
+        <translation>Text auf dem Miniaturbild</translation>
+    </message>
+    <message>
+        <source>Thumbnail Text</source>
+        <translation>Text des Miniaturbilds</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 </TS>

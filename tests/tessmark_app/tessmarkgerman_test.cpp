@@ -5,6 +5,7 @@
 #include "namecheck.h"
 #include "scripteddialogs.h"
 #include "scriptedprompter.h"
+#include "sheeteditstep.h"
 #include "tessmarkstrings.h"
 #include "testfiles.h"
 
@@ -44,6 +45,21 @@ TEST(TessmarkGermanTest, TranslationCoversEveryNumberedText)
     }
     EXPECT_GT(texts, 0);
     EXPECT_EQ(TessmarkStrings::text(TessmarkStrings::UnitInch), "Zoll");
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// Every step the Edit menu can name has its German name.
+TEST(TessmarkGermanTest, EveryUndoStepIsTranslated)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(TESSMARK_GERMAN_QM)));
+    for (int kind = 0; kind <= SheetEditStep::Edit; ++kind) {
+        const QString source = SheetEditStep::sourceName(SheetEditStep::Kind(kind));
+        EXPECT_FALSE(translator.translate("Tessmark", source.toUtf8().constData()).isEmpty())
+            << source.toStdString();
+    }
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(SheetEditStep::name(SheetEditStep::DeleteArea), "Bereich löschen");
     QCoreApplication::removeTranslator(&translator);
 }
 
@@ -134,6 +150,9 @@ TEST(TessmarkGermanTest, GermanSettingsGiveAGermanProgram)
     EXPECT_EQ(frame.openAction()->text().section(u'\t', 0, 0), "Ö&ffnen...");
     // The key is named in the menu's language too, through Qt's own translation.
     EXPECT_EQ(frame.openAction()->text().section(u'\t', 1), "Strg+O");
+    EXPECT_EQ(menus.at(1)->text(), "&Bearbeiten");
+    EXPECT_EQ(frame.undoAction()->text().section(u'\t', 0, 0), "&Rückgängig");
+    EXPECT_EQ(frame.toolRedoAction()->text(), "Wiederholen");
     resources.FreeLanguage();
 }
 
