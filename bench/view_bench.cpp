@@ -1,7 +1,8 @@
 // One full repaint of the editor view at 100 % (a 4x6 sheet with 50 areas:
 // photos with silhouettes, logos with images, editable and file-information
 // texts, trim marks) into its off-screen image, against one blit of an image
-// of the same size, the part of a repaint every view pays.
+// of the same size, the part of a repaint every view pays; one undo and one
+// redo with the repaint after them.
 // Run: cmake -S . -B build-bench -G Ninja -DSUITE_BUILD_BENCH=ON -DSUITE_BUILD_TESTS=OFF
 //        -DCMAKE_BUILD_TYPE=Release
 //      cmake --build build-bench --target view_bench && build-bench/bench/view_bench
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -144,6 +146,64 @@ void BM_RepaintAfterTyping(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RepaintAfterTyping)->Unit(benchmark::kMicrosecond);
+
+// A rough size of one recorded state: the areas and their texts.
+std::size_t stateBytes(const SheetContent &c)
+{
+    std::size_t bytes = sizeof(SheetContent) + c.photos.size() * sizeof(CImageArea)
+        + c.texts.size() * sizeof(CTextArea) + c.editableTexts.size() * sizeof(CEditableTextArea)
+        + c.logos.size() * sizeof(CLogoArea);
+    const auto text = [&bytes](const CObjectArea &area) {
+        bytes += std::size_t(area.GetCaption().size()) * sizeof(QChar);
+    };
+    std::for_each(c.photos.begin(), c.photos.end(), text);
+    std::for_each(c.texts.begin(), c.texts.end(), text);
+    std::for_each(c.editableTexts.begin(), c.editableTexts.end(), text);
+    for (const CLogoArea &logo : c.logos)
+        bytes += std::size_t(logo.GetFileName().size()) * sizeof(QChar);
+    return bytes;
+}
+
+// One undo of a nudge (every area of the sheet made anew from the step's
+// copy, the views told) and the repaint after it; the nudge itself, made
+// again for the next round, is not timed.
+void BM_UndoAndRepaint(benchmark::State &state)
+{
+    Scene &s = scene();
+    QUndoStack &stack = s.doc->undoStack();
+    int direction = CSheet::NudgeRight;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Right and left by turns, so the nudges never join one step.
+        s.doc->SetTrimMark(!s.doc->GetTrimMark());
+        s.doc->Nudge(CObjectArea::kTypeImage, 0, direction);
+        direction = direction == CSheet::NudgeRight ? CSheet::NudgeLeft : CSheet::NudgeRight;
+        state.ResumeTiming();
+        stack.undo();
+        const QImage image = s.view->renderClient();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["areas"] = s.doc->GetTotalAreaCount();
+    state.counters["state_bytes"] = double(stateBytes(s.doc->sheet().content()));
+}
+BENCHMARK(BM_UndoAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// One redo of a nudge and the repaint after it; the undo before it is not timed.
+void BM_RedoAndRepaint(benchmark::State &state)
+{
+    Scene &s = scene();
+    QUndoStack &stack = s.doc->undoStack();
+    s.doc->Nudge(CObjectArea::kTypeImage, 0, CSheet::NudgeDown);
+    for (auto _ : state) {
+        state.PauseTiming();
+        stack.undo();
+        state.ResumeTiming();
+        stack.redo();
+        const QImage image = s.view->renderClient();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RedoAndRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_Blit(benchmark::State &state)
 {
