@@ -46,7 +46,11 @@ CMosellEditorDoc::CMosellEditorDoc(const Environment &environment, QObject *pare
     m_recorded = std::make_shared<const SheetContent>(currentContent());
 }
 
-CMosellEditorDoc::~CMosellEditorDoc() = default;
+CMosellEditorDoc::~CMosellEditorDoc()
+{
+    // The stack empties itself as it goes: nobody is told of that.
+    m_undoStack.blockSignals(true);
+}
 
 bool CMosellEditorDoc::OnNewDocument(const CNewSheetInfo &info)
 {

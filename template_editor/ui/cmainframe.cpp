@@ -866,19 +866,21 @@ void CMainFrame::applyAreaField(int f, CMosellEditorView &view)
     }
     const int type = view.GetSelectedType();
     static_assert(int(CMosellEditorDoc::AreaField::Height) == CAreaInfoBar::H);
-    // The value and the guides fitted to it are one step.
-    const CMosellEditorDoc::Edit edit(document,
-        field == CAreaInfoBar::X || field == CAreaInfoBar::Y ? SheetEditStep::Position
-                                                             : SheetEditStep::Size);
-    if (m_areaBar->isBelowMinimum(field, unit)
-        || !document.SetCurrentAreaField(type, CMosellEditorDoc::AreaField(f), *pixels)) {
-        ShowAreaGeometry(area);
+    bool accepted = !m_areaBar->isBelowMinimum(field, unit);
+    if (accepted) {
+        // The value and the guides fitted to it are one step.
+        const CMosellEditorDoc::Edit edit(document,
+            field == CAreaInfoBar::X || field == CAreaInfoBar::Y ? SheetEditStep::Position
+                                                                 : SheetEditStep::Size);
+        accepted = document.SetCurrentAreaField(type, CMosellEditorDoc::AreaField(f), *pixels);
+        if (accepted && type == CObjectArea::kTypeImage)
+            fitGuides(view);
+    }
+    ShowAreaGeometry(area);
+    if (!accepted) {
         refuse(view);
         return;
     }
-    if (type == CObjectArea::kTypeImage)
-        fitGuides(view);
-    ShowAreaGeometry(area);
     redraw(document);
 }
 

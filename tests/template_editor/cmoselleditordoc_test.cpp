@@ -228,8 +228,9 @@ INSTANTIATE_TEST_SUITE_P(Operations, ModifiedFlagTest,
         ModifyCase { "GuidesAlreadyFit", [](auto &d) { d.FitCurrentGuides(); }, false },
         ModifyCase { "GuidesFitted",
             [](auto &d) {
-                d.SetHeadLine(150);
-                d.SetModifiedFlag(false);
+                auto *photo = static_cast<CImageArea *>(d.GetArea(1700, 0));
+                photo->SetFaceSize(photo->GetViewport().Height() - 50);
+                photo->SetHeadLine(150);
                 d.FitCurrentGuides();
             },
             true },

@@ -48,8 +48,10 @@ protected:
 
     void SetUp() override { ASSERT_NE(env.printer, nullptr); }
 
-    // A new sheet of `count` ID photos, 4 pixels of cut margin, at scale 1.
-    std::unique_ptr<CMosellEditorDoc> newDoc(int count, int cellW = 300, int cellH = 400)
+    // A new sheet of `count` ID photos, 4 pixels of cut margin, at scale 1;
+    // one group "A", or "A", "B", ... each its own.
+    std::unique_ptr<CMosellEditorDoc> newDoc(
+        int count, int cellW = 300, int cellH = 400, bool oneGroup = false)
     {
         const QSize cell(cellW + 8, cellH + 8);
         const CPhotoGrid grid = CIdPhotoGrid::computeGrid(kSafe4x6, cell, count);
@@ -67,6 +69,7 @@ protected:
         info.SetIdPhoto(1);
         info.SetHeadLine(40);
         info.SetFaceSize(200);
+        info.SetOneGroup(oneGroup);
         auto doc = std::make_unique<CMosellEditorDoc>(env);
         EXPECT_TRUE(doc->OnNewDocument(info));
         doc->SetScale(1.0);
@@ -450,6 +453,23 @@ TEST_F(UndoTest, UndoAfterASaveWritesTheFileAsItWas)
     ASSERT_TRUE(doc.DoFileSave());
     EXPECT_EQ(testfiles::readBytes(path), deleted);
     EXPECT_EQ(told, (QList<bool> { true, false, true, false, true, false, true, false }));
+}
+
+// A click after the last step reorders the photos without a step; the save
+// writes that order, and undoing and redoing back to the save writes it again.
+TEST_F(UndoTest, RedoBackToASaveGivesTheFileSaved)
+{
+    auto doc = newDoc(6, 300, 400, true);
+    doc->RemovePhotoArea(0);
+    doc->SelectArea(kPhoto, doc->GetAreaCount(kPhoto) - 1, true);
+    doc->SelectArea(kPhoto, 2, true);
+    ASSERT_TRUE(doc->DoFileSave());
+    const QByteArray saved = testfiles::readBytes(doc->GetPathName());
+    doc->undoStack().undo();
+    doc->undoStack().redo();
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(testfiles::readBytes(doc->GetPathName()), saved);
 }
 
 } // namespace
