@@ -222,6 +222,12 @@ FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
             QStringLiteral("cut_mergin %1 is out of range").arg(walk.cutMargin));
         return walk;
     }
+    // The trim marks are drawn this long beside every photo.
+    if (!inRange(walk.trimMarkLength)) {
+        walk.note(Rule::TrimMarkLengthOutOfRange, kSheetSection, kKeyTrimMarkLength,
+            QStringLiteral("trim_mark_len %1 is out of range").arg(walk.trimMarkLength));
+        return walk;
+    }
     walk.sheetRead = true;
 
     const int count = profile.readInt(kSheetSection, kKeyObject, 0);
@@ -240,7 +246,8 @@ FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
         walk.note(Rule::RotationOutOfRange, section, kKeyRotation,
             QStringLiteral("rot %1 is not 0 to 3").arg(rotation));
     };
-    // The values of a photo section, for the photo itself or a copy of it.
+    // The values of a photo section, for the photo itself or a copy of it;
+    // false when reading cannot go on.
     const auto readPhoto = [&](const QString &section, FileArea &area) {
         area.colorValue = profile.readString(section, kKeyEmptyColor);
         if (area.colorValue.isEmpty())
@@ -258,8 +265,21 @@ FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
         rotationOk(section, area.rotation);
         area.resize = profile.readInt(section, kKeyResize, CImageArea::kDefaultResize);
         area.photoType = profile.readInt(section, kKeyPhotoType, CImageArea::kIdPhoto);
+        // The face silhouette is drawn at the face size: a guide no photo can
+        // hold would size its picture beyond any memory.
         area.headLine = profile.readInt(section, kKeyHeadLine, 0);
+        if (!inRange(area.headLine)) {
+            walk.note(Rule::HeadLineOutOfRange, section, kKeyHeadLine,
+                QStringLiteral("headline %1 is out of range").arg(area.headLine));
+            return false;
+        }
         area.faceSize = profile.readInt(section, kKeyFaceSize, area.rect.height);
+        if (!inRange(area.faceSize)) {
+            walk.note(Rule::FaceSizeOutOfRange, section, kKeyFaceSize,
+                QStringLiteral("facesize %1 is out of range").arg(area.faceSize));
+            return false;
+        }
+        return true;
     };
 
     for (int i = 0; i < count; ++i) {
@@ -282,7 +302,8 @@ FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
         }
         switch (area.type) {
         case CObjectArea::kTypeImage:
-            readPhoto(section, area);
+            if (!readPhoto(section, area))
+                return walk;
             break;
         case CObjectArea::kTypeImageCopy: {
             const int source = findPhotoSection(heads, profile.readString(section, kKeyCopyPlace));
@@ -292,9 +313,8 @@ FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
                 return walk;
             }
             area.type = CObjectArea::kTypeImage;
-            readPhoto(areaSection(source), area);
             // A copy has no colour of its own to fall back on.
-            if (area.colorValue.isEmpty())
+            if (!readPhoto(areaSection(source), area) || area.colorValue.isEmpty())
                 return walk;
             break;
         }
