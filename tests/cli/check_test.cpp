@@ -189,6 +189,40 @@ TEST_F(CliCheck, PrintsOneLinePerProblemAndChecksNamedFiles)
     EXPECT_EQ(named.exitCode, 0) << named.err.toStdString();
 }
 
+// Guides and trim marks no sheet can hold are refused by check and by render
+// alike, before anything is drawn.
+TEST_F(CliCheck, RefusesGuidesAndTrimMarksNoSheetHolds)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray key;
+        QByteArray value;
+        const char *reason;
+    } cases[] = {
+        { "Face", "facesize", "2000000000", "[o0] facesize 2000000000 is out of range" },
+        { "Head", "headline", "-2000000000", "[o0] headline -2000000000 is out of range" },
+        { "Trim", "trim_mark_len", "2147483647",
+            "[sheet] trim_mark_len 2147483647 is out of range" },
+    };
+    for (const auto &c : cases) {
+        copyTemplate(m_save.path(), c.name, [&c](QByteArray &t) {
+            const qsizetype at = t.indexOf(c.key + '=');
+            ASSERT_GE(at, 0) << c.name;
+            t.replace(at, t.indexOf('\r', at) - at, c.key + '=' + c.value);
+        });
+        const QString path = templatePath(m_save.path(), c.name);
+        const CliRun check = runCli(checkArguments().mid(0, 5) + QStringList { path });
+        EXPECT_EQ(check.exitCode, 1) << c.name;
+        EXPECT_TRUE(check.err.contains(QLatin1String(c.reason))) << check.err.toStdString();
+        const CliRun render = runCli({ "render", path, "--cfg", QStringLiteral(SUITE_SAMPLE_CONFIG),
+            "--prt", kPrinter, "--out", m_save.filePath("sheet.png") });
+        EXPECT_EQ(render.exitCode, 2) << c.name;
+        EXPECT_TRUE(render.err.contains(QLatin1String(c.reason))) << render.err.toStdString();
+        EXPECT_FALSE(QFile::exists(m_save.filePath("sheet.png")));
+    }
+}
+
 TEST(CliCheckWalk, ReportsProgressOnLargeFolders)
 {
     QTemporaryDir save;
