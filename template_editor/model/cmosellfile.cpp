@@ -71,8 +71,8 @@ std::optional<QByteArray> readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // One byte more than allowed tells a too large file from one of exactly the limit.
-    QByteArray bytes = file.read(CMosellFile::kMaxFileSize + 1);
-    if (bytes.size() > CMosellFile::kMaxFileSize || file.error() != QFileDevice::NoError)
+    QByteArray bytes = file.read(ProfileFile::kMaxFileSize + 1);
+    if (bytes.size() > ProfileFile::kMaxFileSize || file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
 }
@@ -363,8 +363,7 @@ TemplateFault nameFault(const ProfileFile &profile, const QString &fileName)
 
 TemplateFault tooLarge()
 {
-    return TemplateFault(TemplateFault::Rule::TooLarge, {}, {},
-        QStringLiteral("the file is larger than %1 bytes").arg(CMosellFile::kMaxFileSize));
+    return TemplateFault(TemplateFault::Rule::TooLarge, {}, {}, ProfileFile::tooLargeReason());
 }
 
 int saturatedSum(int a, int b)
@@ -794,7 +793,7 @@ TemplateFault CMosellFile::validation(const QString &path) const
 
 TemplateFault CMosellFile::validationOfBytes(const QByteArray &bytes, const QString &fileName) const
 {
-    if (bytes.size() > kMaxFileSize)
+    if (bytes.size() > ProfileFile::kMaxFileSize)
         return tooLarge();
     const ProfileFile profile = ProfileFile::fromBytes(bytes);
     if (TemplateFault fault = nameFault(profile, fileName); fault.isFault())
@@ -805,7 +804,7 @@ TemplateFault CMosellFile::validationOfBytes(const QByteArray &bytes, const QStr
 TemplateFault CMosellFile::unreadable(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isFile() && info.size() > kMaxFileSize)
+    if (info.isFile() && info.size() > ProfileFile::kMaxFileSize)
         return tooLarge();
     return TemplateFault(
         TemplateFault::Rule::Unreadable, {}, {}, QStringLiteral("the file cannot be read"));
@@ -820,7 +819,7 @@ bool CMosellFile::Read(const QString &path, CSheet &sheet, const ReadContext &co
 bool CMosellFile::readBytes(
     const QByteArray &bytes, const QString &path, CSheet &sheet, const ReadContext &context) const
 {
-    if (bytes.size() > kMaxFileSize)
+    if (bytes.size() > ProfileFile::kMaxFileSize)
         return false;
     const ProfileFile profile = ProfileFile::fromBytes(bytes);
     return fillSheet(walkFile(profile, *this), path, sheet, context);
@@ -829,7 +828,7 @@ bool CMosellFile::readBytes(
 TemplateFault CMosellFile::openBytes(
     const QByteArray &bytes, const QString &path, CSheet &sheet, const ReadContext &context) const
 {
-    if (bytes.size() > kMaxFileSize)
+    if (bytes.size() > ProfileFile::kMaxFileSize)
         return tooLarge();
     const ProfileFile profile = ProfileFile::fromBytes(bytes);
     if (TemplateFault fault = nameFault(profile, QFileInfo(path).fileName()); fault.isFault())

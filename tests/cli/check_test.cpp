@@ -223,6 +223,29 @@ TEST_F(CliCheck, RefusesGuidesAndTrimMarksNoSheetHolds)
     }
 }
 
+// A package file too large to be one (here 2 MiB) is named as such by check
+// and info instead of being read as empty.
+TEST_F(CliCheck, NamesAPackageFileTooLargeToRead)
+{
+    const QString path = m_save.filePath("Lumo40/PackagePrint/4x6/Huge.txt");
+    ASSERT_TRUE(testfiles::writeBytes(
+        path, packageText(1, "Border", "printer") + QByteArray(2 * 1024 * 1024, ';')));
+    const CliRun check = runCli({ "check", "--json", path });
+    EXPECT_EQ(check.exitCode, 1) << check.err.toStdString();
+    const QJsonArray problems
+        = QJsonDocument::fromJson(check.out.toUtf8()).object().value("problems").toArray();
+    ASSERT_EQ(problems.size(), 1) << check.out.toStdString();
+    const QJsonObject problem = problems.first().toObject();
+    EXPECT_EQ(problem.value("code").toString(), "file-too-large");
+    EXPECT_EQ(problem.value("problem").toString(), "the file is larger than 1048576 bytes");
+    EXPECT_EQ(problem.value("message").toString(),
+        "Failed to open the file. It is larger than 1048576 bytes, more than any package file.");
+
+    const CliRun info = runCli({ "info", path });
+    EXPECT_EQ(info.exitCode, 2);
+    EXPECT_EQ(info.err.trimmed(), path + ": the file is larger than 1048576 bytes");
+}
+
 TEST(CliCheckWalk, ReportsProgressOnLargeFolders)
 {
     QTemporaryDir save;

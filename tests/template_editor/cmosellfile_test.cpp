@@ -474,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValidateTest,
             "headline-out-of-range", "[o0] headline -2000000000 is out of range" },
         ValidateCase { "Empty", QByteArray(), "name-differs",
             "[sheet] name \"\" differs from the file name \"T\"" },
-        ValidateCase { "TooLarge", QByteArray(CMosellFile::kMaxFileSize + 1, ' '), "file-too-large",
+        ValidateCase { "TooLarge", QByteArray(ProfileFile::kMaxFileSize + 1, ' '), "file-too-large",
             "the file is larger than 1048576 bytes" },
         ValidateCase { "Garbage", QByteArray("\x00\xff[[==\r\n]]\n\x01", 12), "name-differs",
             "[sheet] name \"\" differs from the file name \"T\"" }),
@@ -714,7 +714,7 @@ TEST_F(MosellFileTest, NameWrittenIsTheFilesSoSavingUnderANewNameStaysOpenable)
 TEST_F(MosellFileTest, OversizedFileIsRefusedUnread)
 {
     QByteArray bytes = golden();
-    bytes.insert(bytes.indexOf("[o0]"), QByteArray(CMosellFile::kMaxFileSize, ';'));
+    bytes.insert(bytes.indexOf("[o0]"), QByteArray(ProfileFile::kMaxFileSize, ';'));
     ASSERT_TRUE(testfiles::writeBytes(templateFile, bytes));
     CSheet sheet;
     EXPECT_FALSE(file.Validate(templateFile));
