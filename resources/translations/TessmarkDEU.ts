@@ -588,5 +588,13 @@ Please rename the file or choose another one.</source>
         <translation>Der Name der Logodatei %s lässt sich nicht in die Vorlage schreiben: Er enthält Zeichen außerhalb von Windows-1252 oder Leerzeichen am Anfang oder Ende, und der Drucker fände das Logo nicht.
 Bitte benennen Sie die Datei um oder wählen Sie eine andere.</translation>
     </message>
+    <message>
+        <source>The custom settings file
+%1
+is larger than %2 bytes, more than any settings file. It is neither read nor changed.</source>
+        <translation>Die Datei der eigenen Einstellungen
+%1
+ist größer als %2 Byte, mehr als jede Einstellungsdatei. Sie wird weder gelesen noch geändert.</translation>
+    </message>
 </context>
 </TS>
