@@ -418,7 +418,10 @@ CImageArea *CMosellEditorDoc::AddPhotoArea(const CRect &trackerRect)
     if (!photo)
         return nullptr;
     const int margin = m_sheet->cutMargin();
-    CRect viewport = paperRectOf(trackerRect);
+    CRect outer = paperRectOf(trackerRect);
+    photo->AlignRect(&outer);
+    CObjectArea::MoveOntoPaper(outer, m_sheet->paperSize());
+    CRect viewport = outer;
     viewport.DeflateRect(margin, margin);
     photo->SetCaption(caption);
     photo->SetEmptyColor(CColor(kEmptyPhotoRed, kEmptyPhotoGreen, kEmptyPhotoBlue));

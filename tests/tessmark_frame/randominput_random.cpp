@@ -1,0 +1,320 @@
+#include "cmainframe.h"
+
+#include "cmeasureinfo.h"
+#include "cmoselleditorview.h"
+#include "cmosellfile.h"
+#include "cpaperinfo.h"
+#include "cprinterinfo.h"
+#include "frametestutil.h"
+#include "randominput.h"
+#include "testfiles.h"
+#include "testimages.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace frametest;
+using randominput::Stream;
+
+namespace {
+
+constexpr quint64 kDefaultSeeds[] = { 20261213, 7, 4242 };
+constexpr int kEvents = 5000;
+
+// The fields the operator types into, with the bar they belong to.
+constexpr int kTypedFields[] = { 1000, 1001, 1002, 1004, 1041, 1042, 1045, 1048, 1040 };
+constexpr int kAreaTypes[] = { CObjectArea::kTypeText, CObjectArea::kTypeImage,
+    CObjectArea::kTypeEditableText, CObjectArea::kTypeLogo };
+constexpr int kAddPassport = 1053, kAddFreeSize = 1054, kAddText = 1055, kAddLogo = 1056;
+constexpr int kOpenImage = 1047, kRotation = 1011, kDeleteArea = 1057;
+constexpr int kCheckBoxes[] = { 1020, 1019, 1017, 1018, 1043, 1044 };
+
+} // namespace
+
+// Tessmark's main frame driven by a seeded stream of clicks, drags, keys,
+// typed fields and commands; every save must give a file that opens again
+// to the same sheet.
+class RandomInputTest : public FrameTest, public ::testing::WithParamInterface<quint64>
+{
+protected:
+    RandomInputTest()
+        : stream(Stream::seedFromEnvironment(GetParam()))
+        , randomPrompter(stream)
+        , closer(stream)
+    {
+        usePrompter(randomPrompter);
+        env.askSavePath = [this](const QString &proposed) { return saveAsPath(proposed); };
+    }
+
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        view = open(QStringLiteral("Start"));
+        ASSERT_NE(view, nullptr);
+        doc = &view->GetDocument();
+        savedHints = std::make_unique<QSignalSpy>(doc, &CMosellEditorDoc::updateViews);
+        const QString images = dir.filePath(QStringLiteral("images"));
+        QDir().mkpath(images);
+        const auto image = [&](const QString &name, const QByteArray &bytes) {
+            const QString path = images + u'/' + name;
+            EXPECT_TRUE(testfiles::writeBytes(path, bytes));
+            logoFiles << path;
+        };
+        using testimages::encode;
+        using testimages::picture;
+        image(QStringLiteral("brand.jpg"), encode(picture(40, 30), "JPEG"));
+        image(QStringLiteral("Löwe 名.bmp"), encode(picture(24, 24), "BMP"));
+        image(QStringLiteral("Studio \"Nord\".jpg"), encode(picture(8, 60), "JPEG"));
+        image(QStringLiteral("progressive.jpg"), encode(picture(16, 16), "JPEG", true));
+        image(QStringLiteral("broken.jpg"), QByteArray("\xff\xd8 not a picture"));
+        logoFiles << images + QStringLiteral("/missing.jpg");
+    }
+
+    // A name typed into the Save As dialog, placed as the dialog places it.
+    QString saveAsPath(const QString &proposed)
+    {
+        if (stream.chance(10))
+            return {};
+        const QString name = stream.name(20);
+        QDir pixelFolder = QFileInfo(proposed).dir();
+        const QString pixelName = pixelFolder.dirName();
+        pixelFolder.cdUp();
+        pixelFolder.cdUp();
+        return pixelFolder.filePath(name + u'/' + pixelName + u'/' + name + ".ini");
+    }
+
+    // A point of the view: inside an area, on or near its edges and corners
+    // (the tracker's handles), or anywhere.
+    QPoint somePoint()
+    {
+        view->viewport()->repaint();
+        QList<CRect> rects;
+        for (int type : kAreaTypes)
+            for (int i = 0; i < doc->GetAreaCount(type); ++i)
+                rects << doc->GetArea(type, i)->GetTrackerRect();
+        const QRect client = view->viewport()->rect();
+        if (rects.isEmpty() || stream.chance(25))
+            return { stream.between(-5, client.width() + 5),
+                stream.between(-5, client.height() + 5) };
+        const CRect r = stream.pick(rects);
+        if (stream.chance(50))
+            return { stream.between(r.left, r.right), stream.between(r.top, r.bottom) };
+        const int x = stream.pick(QList<int> { r.left, (r.left + r.right) / 2, r.right });
+        const int y = stream.pick(QList<int> { r.top, (r.top + r.bottom) / 2, r.bottom });
+        return { x + stream.between(-6, 6), y + stream.between(-6, 6) };
+    }
+
+    void moveWithButton(QPoint point)
+    {
+        QWidget *target = view->viewport();
+        QMouseEvent move(QEvent::MouseMove, point, target->mapToGlobal(point), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
+
+    void click() { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, somePoint()); }
+
+    void drag()
+    {
+        QPoint point = somePoint();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, point);
+        for (int n = stream.between(1, 4); n > 0; --n) {
+            point += QPoint(stream.between(-150, 150), stream.between(-150, 150));
+            moveWithButton(point);
+        }
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, point);
+    }
+
+    void arrow()
+    {
+        view->setFocus();
+        const Qt::Key key
+            = stream.pick(QList<Qt::Key> { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down });
+        QTest::keyClick(view, key, stream.chance(50) ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+
+    void deleteKey()
+    {
+        view->setFocus();
+        QTest::keyClick(view, stream.chance(80) ? Qt::Key_Delete : Qt::Key_Escape);
+    }
+
+    // Types into an enabled field; the edit ends by a focus change, Return,
+    // or later, when the next event takes the focus.
+    void type()
+    {
+        auto *field = control<QLineEdit>(kTypedFields[stream.between(0, 8)]);
+        if (!field || !field->isEnabled() || field->isReadOnly())
+            return;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        randominput::typeText(field, stream.fieldText().left(120));
+        if (stream.chance(40))
+            view->setFocus();
+        else if (stream.chance(30))
+            QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    void clickButton(int id)
+    {
+        QWidget *button = control(id);
+        if (button && button->isEnabled())
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void addPassport()
+    {
+        CIdPhotoPassportTemplate size;
+        size.SetName(stream.name(12));
+        size.SetWidth(stream.between(60, 900));
+        size.SetHeight(stream.between(60, 900));
+        size.SetHeadline(stream.between(0, 120));
+        size.SetFacesize(stream.between(0, 800));
+        dialogs.passport = size;
+        clickButton(kAddPassport);
+        dialogs.passport.reset();
+    }
+
+    void freeSize()
+    {
+        clickButton(kAddFreeSize);
+        if (stream.chance(80))
+            drag();
+    }
+
+    void chooseLogo()
+    {
+        dialogs.logoFiles = { stream.pick(logoFiles) };
+        clickButton(kOpenImage);
+        dialogs.logoFiles.clear();
+    }
+
+    void rotate()
+    {
+        auto *list = control<QComboBox>(kRotation);
+        if (list->isEnabled())
+            list->setCurrentIndex(stream.between(0, list->count() - 1));
+    }
+
+    void toggle()
+    {
+        clickButton(kCheckBoxes[stream.between(0, 5)]);
+        if (auto *text = control<QPlainTextEdit>(1026); text->isEnabled() && stream.chance(30)) {
+            text->setFocus();
+            randominput::typeText(text, stream.name(10));
+        }
+    }
+
+    void marginStep()
+    {
+        auto *arrows = control(1065);
+        const char *name = stream.chance(50) ? "marginUp" : "marginDown";
+        auto *button = arrows->findChild<QToolButton *>(QString::fromLatin1(name));
+        if (button->isEnabled())
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void zoomOrUnit()
+    {
+        auto *list = control<QComboBox>(
+            stream.chance(50) ? CMainFrame::kZoomListId : CMainFrame::kUnitListId);
+        list->setCurrentIndex(stream.between(0, list->count() - 1));
+    }
+
+    void save()
+    {
+        const qsizetype before = savedHints->size();
+        if (stream.chance(80))
+            randominput::pressShortcut(frame.get(), Qt::Key_S);
+        else
+            frame->OnFileSaveAs();
+        QApplication::processEvents();
+        for (qsizetype i = before; i < savedHints->size(); ++i) {
+            if (savedHints->at(i).at(0).toInt() == CMosellEditorDoc::HintSaved) {
+                checkSaved();
+                return;
+            }
+        }
+    }
+
+    // The saved file passes the open's checks, holds the sheet as it is
+    // and opens to a sheet that writes the same bytes.
+    void checkSaved()
+    {
+        const QString path = doc->GetPathName();
+        const QString name = CMosellFile::templateName(path);
+        const QByteArray bytes = testfiles::readBytes(path);
+        CSheet sheet;
+        const TemplateFault fault
+            = CMosellFile().openBytes(bytes, path, sheet, { env.printer, &config });
+        ASSERT_FALSE(fault.isFault()) << stream.where().toStdString() << ": " << path.toStdString()
+                                      << ": " << fault.text().toStdString();
+        EXPECT_NE(env.printer->FindPaperById(sheet.ribbon()), nullptr);
+        EXPECT_EQ(CMosellFile::toBytes(doc->sheet(), name), bytes)
+            << stream.where().toStdString() << ": the file differs from the sheet";
+        CMosellEditorDoc reopened(env);
+        ASSERT_TRUE(reopened.OnOpenDocument(path)) << stream.where().toStdString();
+        EXPECT_EQ(CMosellFile::toBytes(reopened.sheet(), name), bytes)
+            << stream.where().toStdString() << ": the reopened sheet differs";
+        ++saves;
+    }
+
+    // Every area stays on the paper, whatever the input.
+    void checkAreas()
+    {
+        const QSize paper = doc->GetPaperSize();
+        for (int type : kAreaTypes) {
+            for (int i = 0; i < doc->GetAreaCount(type); ++i) {
+                const CRect r = doc->GetArea(type, i)->GetPaperRect();
+                ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= paper.width()
+                    && r.bottom <= paper.height() && r.left < r.right && r.top < r.bottom)
+                    << stream.where().toStdString() << ": area " << type << '/' << i << " at ("
+                    << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ')';
+            }
+        }
+    }
+
+    Stream stream;
+    randominput::RandomPrompter randomPrompter;
+    randominput::ModalCloser closer;
+    CMosellEditorView *view = nullptr;
+    CMosellEditorDoc *doc = nullptr;
+    std::unique_ptr<QSignalSpy> savedHints;
+    QStringList logoFiles;
+    int saves = 0;
+};
+
+TEST_P(RandomInputTest, EverySaveReopensToTheSameSheet)
+{
+    const QList<Stream::Kind> kinds {
+        { "click", 20, [this] { click(); } },
+        { "drag", 14, [this] { drag(); } },
+        { "arrow", 10, [this] { arrow(); } },
+        { "delete", 3, [this] { deleteKey(); } },
+        { "type", 16, [this] { type(); } },
+        { "add passport photo", 3, [this] { addPassport(); } },
+        { "add free-size photo", 3, [this] { freeSize(); } },
+        { "add text", 3, [this] { clickButton(kAddText); } },
+        { "add logo", 3, [this] { clickButton(kAddLogo); } },
+        { "logo file", 3, [this] { chooseLogo(); } },
+        { "delete area", 2, [this] { clickButton(kDeleteArea); } },
+        { "rotate", 3, [this] { rotate(); } },
+        { "toggle", 4, [this] { toggle(); } },
+        { "margin arrows", 2, [this] { marginStep(); } },
+        { "zoom or unit", 4, [this] { zoomOrUnit(); } },
+        { "save", 7, [this] { save(); } },
+    };
+    stream.run(Stream::eventCountFromEnvironment(kEvents), kinds, [this] { checkAreas(); });
+    // The stream saved often enough to prove something.
+    EXPECT_GT(saves, 10) << "seed " << stream.seed();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::ValuesIn(kDefaultSeeds));
