@@ -128,6 +128,20 @@ INSTANTIATE_TEST_SUITE_P(Captions, MakeCaptionTest,
             "UsedTwoLetterSkipped", letters('A', 'Z') + QStringList { "AA", "AC" }, "AB" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(EditorDocTest, PhotoDrawnToThePapersEdgeStaysOnThePaperWhenItsSizeIsAligned)
+{
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(gridRecord(0, 0, 0, kSafe4x6, 8)));
+    doc.SetScale(1.0);
+    ASSERT_EQ(doc.GetOrigin(), QPoint(0, 0));
+    ASSERT_EQ(doc.GetPaperSize(), QSize(1844, 1240));
+    // 142 pixels wide up to the right edge: raised to 144, it is moved left.
+    CImageArea *photo = doc.AddPhotoArea({ 1702, 1100, 1844, 1240 });
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->GetPaperRect(), (CRect { 1700, 1100, 1844, 1240 }));
+    EXPECT_EQ(photo->GetViewport(), (CRect { 1708, 1108, 1836, 1232 }));
+}
+
 TEST_F(EditorDocTest, AddedAreasTakeTheirPaperRectangleFromTheViewAndBecomeCurrent)
 {
     CMosellEditorDoc doc(env);
