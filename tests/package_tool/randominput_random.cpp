@@ -10,7 +10,10 @@
 #include "randominput.h"
 #include "testfiles.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -186,6 +189,58 @@ protected:
             checkSaved();
     }
 
+    // Save As with a new name, as its dialog gives it: the package's paper
+    // folder and a name that passes the name check.
+    void saveAs()
+    {
+        if (!dialog->saveAsAction()->isEnabled() || !dialog->isVisible())
+            return;
+        const QString name = checkedName();
+        const QString folder = QFileInfo(dialog->packagePath()).absolutePath();
+        dialogs.saveAs.push_back({ folder + u'/' + CPackageData::FileName(name), name });
+        const qsizetype before = prompter.messages().size();
+        dialog->saveAsAction()->trigger();
+        dialogs.saveAs.clear();
+        if (prompter.onlyYesSince(before))
+            checkSaved();
+    }
+
+    // Opens a package saved before; the list shows what its file holds.
+    void open()
+    {
+        if (saved.isEmpty())
+            return;
+        const QString path = stream.pick(saved);
+        const QString name = QFileInfo(path).completeBaseName();
+        dialogs.opens.push_back({ path, QFileInfo(path).dir().dirName(), name });
+        if (stream.chance(70))
+            clickButton(Open);
+        else
+            randominput::pressShortcut(dialog.get(), Qt::Key_O);
+        dialogs.opens.clear();
+        if (dialog->isPackageOpen() && dialog->currentPackageName() == name
+            && !dialog->package().IsModified()) {
+            CPackageData read;
+            read.Read(path);
+            expectSameItems(read, dialog->package());
+        }
+    }
+
+    void expectSameItems(const CPackageData &read, const CPackageData &shown)
+    {
+        const std::string where = stream.where().toStdString();
+        ASSERT_EQ(read.GetCount(), shown.GetCount()) << where;
+        EXPECT_EQ(read.unreadSectionCount(), 0) << where;
+        for (int i = 0; i < shown.GetCount(); ++i) {
+            const CPackageItem &a = *read.GetAt(i);
+            const CPackageItem &b = *shown.GetAt(i);
+            EXPECT_EQ(a.GetTemplateName(), b.GetTemplateName()) << where << ", item " << i;
+            EXPECT_EQ(a.GetLocation(), b.GetLocation()) << where << ", item " << i;
+            EXPECT_EQ(a.GetQuantity(), b.GetQuantity()) << where << ", item " << i;
+            EXPECT_EQ(a.GetLogo() != 0, b.GetLogo() != 0) << where << ", item " << i;
+        }
+    }
+
     // The file of a save that went through reads back to the items shown.
     void checkSaved()
     {
@@ -193,17 +248,9 @@ protected:
         ASSERT_FALSE(dialog->package().IsModified()) << stream.where().toStdString();
         CPackageData read;
         ASSERT_TRUE(read.Read(path)) << stream.where().toStdString() << ": " << path.toStdString();
-        const CPackageData &shown = dialog->package();
-        ASSERT_EQ(read.GetCount(), shown.GetCount()) << stream.where().toStdString();
-        EXPECT_EQ(read.unreadSectionCount(), 0) << stream.where().toStdString();
-        for (int i = 0; i < shown.GetCount(); ++i) {
-            const CPackageItem &a = *read.GetAt(i);
-            const CPackageItem &b = *shown.GetAt(i);
-            EXPECT_EQ(a.GetTemplateName(), b.GetTemplateName()) << stream.where().toStdString();
-            EXPECT_EQ(a.GetLocation(), b.GetLocation()) << stream.where().toStdString();
-            EXPECT_EQ(a.GetQuantity(), b.GetQuantity()) << stream.where().toStdString();
-            EXPECT_EQ(a.GetLogo() != 0, b.GetLogo() != 0) << stream.where().toStdString();
-        }
+        expectSameItems(read, dialog->package());
+        if (!saved.contains(path))
+            saved.append(path);
         ++saves;
     }
 
@@ -230,6 +277,7 @@ protected:
     StartedApp started;
     ScriptedDialogs dialogs;
     std::unique_ptr<CParvaneDlg> dialog;
+    QStringList saved; // the package files saved so far
     int saves = 0;
 };
 
@@ -248,6 +296,8 @@ TEST_P(ParvaneRandomTest, EverySaveReadsBackToTheSameItems)
         { "type name", 5, [this] { typeName(); } },
         { "close", 1, [this] { close(); } },
         { "save", 10, [this] { save(); } },
+        { "save as", 2, [this] { saveAs(); } },
+        { "open", 3, [this] { open(); } },
     };
     stream.run(Stream::eventCountFromEnvironment(kEvents), kinds, [this] { checkList(); });
     EXPECT_GT(saves, 10) << "seed " << stream.seed();

@@ -1,11 +1,11 @@
 #include "cmainframe.h"
 
-#include "cmeasureinfo.h"
 #include "cmoselleditorview.h"
 #include "cmosellfile.h"
-#include "cpaperinfo.h"
 #include "cprinterinfo.h"
 #include "frametestutil.h"
+#include "localecases.h"
+#include "namecheck.h"
 #include "randominput.h"
 #include "testfiles.h"
 #include "testimages.h"
@@ -14,10 +14,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QToolButton>
 
 using namespace frametest;
@@ -25,8 +25,20 @@ using randominput::Stream;
 
 namespace {
 
-constexpr quint64 kDefaultSeeds[] = { 20261213, 7, 4242 };
+// A seed and the locale its stream runs in: numbers typed with a decimal
+// point and with a decimal comma.
+struct RandomCase
+{
+    quint64 seed;
+    localecases::LocaleCase locale;
+};
+
+const RandomCase kCases[] = {
+    { 20261213, localecases::kLocales[0] },
+    { 7, localecases::kLocales[2] },
+};
 constexpr int kEvents = 5000;
+constexpr int kMaxWindows = 3;
 
 // The fields the operator types into, with the bar they belong to.
 constexpr int kTypedFields[] = { 1000, 1001, 1002, 1004, 1041, 1042, 1045, 1048, 1040 };
@@ -41,11 +53,12 @@ constexpr int kCheckBoxes[] = { 1020, 1019, 1017, 1018, 1043, 1044 };
 // Tessmark's main frame driven by a seeded stream of clicks, drags, keys,
 // typed fields and commands; every save must give a file that opens again
 // to the same sheet.
-class RandomInputTest : public FrameTest, public ::testing::WithParamInterface<quint64>
+class RandomInputTest : public FrameTest, public ::testing::WithParamInterface<RandomCase>
 {
 protected:
     RandomInputTest()
-        : stream(Stream::seedFromEnvironment(GetParam()))
+        : locale(GetParam().locale.locale())
+        , stream(Stream::seedFromEnvironment(GetParam().seed))
         , randomPrompter(stream)
         , closer(stream)
     {
@@ -56,10 +69,8 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        view = open(QStringLiteral("Start"));
-        ASSERT_NE(view, nullptr);
-        doc = &view->GetDocument();
-        savedHints = std::make_unique<QSignalSpy>(doc, &CMosellEditorDoc::updateViews);
+        openWindow(QStringLiteral("Start"));
+        ASSERT_NE(frame->GetActiveView(), nullptr);
         const QString images = dir.filePath(QStringLiteral("images"));
         QDir().mkpath(images);
         const auto image = [&](const QString &name, const QByteArray &bytes) {
@@ -77,12 +88,52 @@ protected:
         logoFiles << images + QStringLiteral("/missing.jpg");
     }
 
+    CMosellEditorView *view() const { return frame->GetActiveView(); }
+    CMosellEditorDoc *doc() const { return &view()->GetDocument(); }
+
+    // A new template in its own window; each save of it is recorded as the
+    // path and the bytes of its sheet, for checkSaved.
+    void openWindow(const QString &name)
+    {
+        CMosellEditorView *opened
+            = frame->OpenDocumentWindow(newDocument(name, stream.between(1, 4)));
+        CMosellEditorDoc *document = &opened->GetDocument();
+        QObject::connect(
+            document, &CMosellEditorDoc::updateViews, document, [this, document](int hint) {
+                if (hint != CMosellEditorDoc::HintSaved)
+                    return;
+                const QString path = document->GetPathName();
+                saved.append({ path,
+                    CMosellFile::toBytes(document->sheet(), CMosellFile::templateName(path)) });
+            });
+    }
+
+    // Another window: a new template while there is room, else one of the others.
+    void switchWindow()
+    {
+        const QList<CChildFrame *> windows = frame->documentWindows();
+        if (windows.size() < kMaxWindows && stream.chance(50)) {
+            QString name = stream.name(20);
+            openWindow(NameCheck::check(name).isAccepted() ? name : QStringLiteral("Other"));
+            return;
+        }
+        frame->mdiArea()->setActiveSubWindow(stream.pick(windows));
+    }
+
+    // Closes the active window when others remain; a changed template asks first.
+    void closeWindow()
+    {
+        if (frame->documentWindows().size() > 1)
+            frame->OnFileClose();
+    }
+
     // A name typed into the Save As dialog, placed as the dialog places it.
     QString saveAsPath(const QString &proposed)
     {
         if (stream.chance(10))
             return {};
-        const QString name = stream.name(20);
+        // The dialog's name field takes no folder separator.
+        const QString name = stream.name(20).remove(u'/');
         QDir pixelFolder = QFileInfo(proposed).dir();
         const QString pixelName = pixelFolder.dirName();
         pixelFolder.cdUp();
@@ -94,12 +145,12 @@ protected:
     // (the tracker's handles), or anywhere.
     QPoint somePoint()
     {
-        view->viewport()->repaint();
+        view()->viewport()->repaint();
         QList<CRect> rects;
         for (int type : kAreaTypes)
-            for (int i = 0; i < doc->GetAreaCount(type); ++i)
-                rects << doc->GetArea(type, i)->GetTrackerRect();
-        const QRect client = view->viewport()->rect();
+            for (int i = 0; i < doc()->GetAreaCount(type); ++i)
+                rects << doc()->GetArea(type, i)->GetTrackerRect();
+        const QRect client = view()->viewport()->rect();
         if (rects.isEmpty() || stream.chance(25))
             return { stream.between(-5, client.width() + 5),
                 stream.between(-5, client.height() + 5) };
@@ -113,37 +164,37 @@ protected:
 
     void moveWithButton(QPoint point)
     {
-        QWidget *target = view->viewport();
+        QWidget *target = view()->viewport();
         QMouseEvent move(QEvent::MouseMove, point, target->mapToGlobal(point), Qt::NoButton,
             Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
     }
 
-    void click() { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, somePoint()); }
+    void click() { QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, somePoint()); }
 
     void drag()
     {
         QPoint point = somePoint();
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, point);
+        QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, point);
         for (int n = stream.between(1, 4); n > 0; --n) {
             point += QPoint(stream.between(-150, 150), stream.between(-150, 150));
             moveWithButton(point);
         }
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, point);
     }
 
     void arrow()
     {
-        view->setFocus();
+        view()->setFocus();
         const Qt::Key key
             = stream.pick(QList<Qt::Key> { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down });
-        QTest::keyClick(view, key, stream.chance(50) ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClick(view(), key, stream.chance(50) ? Qt::ShiftModifier : Qt::NoModifier);
     }
 
     void deleteKey()
     {
-        view->setFocus();
-        QTest::keyClick(view, stream.chance(80) ? Qt::Key_Delete : Qt::Key_Escape);
+        view()->setFocus();
+        QTest::keyClick(view(), stream.chance(80) ? Qt::Key_Delete : Qt::Key_Escape);
     }
 
     // Types into an enabled field; the edit ends by a focus change, Return,
@@ -158,7 +209,7 @@ protected:
         QTest::keyClick(field, Qt::Key_Backspace);
         randominput::typeText(field, stream.fieldText().left(120));
         if (stream.chance(40))
-            view->setFocus();
+            view()->setFocus();
         else if (stream.chance(30))
             QTest::keyClick(field, Qt::Key_Return);
     }
@@ -231,63 +282,58 @@ protected:
 
     void save()
     {
-        const qsizetype before = savedHints->size();
         if (stream.chance(80))
             randominput::pressShortcut(frame.get(), Qt::Key_S);
         else
             frame->OnFileSaveAs();
-        QApplication::processEvents();
-        for (qsizetype i = before; i < savedHints->size(); ++i) {
-            if (savedHints->at(i).at(0).toInt() == CMosellEditorDoc::HintSaved) {
-                checkSaved();
-                return;
-            }
-        }
     }
 
-    // The saved file passes the open's checks, holds the sheet as it is
-    // and opens to a sheet that writes the same bytes.
+    // Each file saved by the event passes the open's checks, holds the sheet
+    // as it was saved and opens to a sheet that writes the same bytes.
     void checkSaved()
     {
-        const QString path = doc->GetPathName();
-        const QString name = CMosellFile::templateName(path);
-        const QByteArray bytes = testfiles::readBytes(path);
-        CSheet sheet;
-        const TemplateFault fault
-            = CMosellFile().openBytes(bytes, path, sheet, { env.printer, &config });
-        ASSERT_FALSE(fault.isFault()) << stream.where().toStdString() << ": " << path.toStdString()
-                                      << ": " << fault.text().toStdString();
-        EXPECT_NE(env.printer->FindPaperById(sheet.ribbon()), nullptr);
-        EXPECT_EQ(CMosellFile::toBytes(doc->sheet(), name), bytes)
-            << stream.where().toStdString() << ": the file differs from the sheet";
-        CMosellEditorDoc reopened(env);
-        ASSERT_TRUE(reopened.OnOpenDocument(path)) << stream.where().toStdString();
-        EXPECT_EQ(CMosellFile::toBytes(reopened.sheet(), name), bytes)
-            << stream.where().toStdString() << ": the reopened sheet differs";
-        ++saves;
+        for (const auto &[path, sheetBytes] : std::exchange(saved, {})) {
+            const std::string where = stream.where().toStdString() + ": " + path.toStdString();
+            const QByteArray bytes = testfiles::readBytes(path);
+            CSheet sheet;
+            const TemplateFault fault
+                = CMosellFile().openBytes(bytes, path, sheet, { env.printer, &config });
+            ASSERT_FALSE(fault.isFault()) << where << ": " << fault.text().toStdString();
+            EXPECT_NE(env.printer->FindPaperById(sheet.ribbon()), nullptr) << where;
+            EXPECT_EQ(sheetBytes, bytes) << where << ": the file differs from the sheet";
+            CMosellEditorDoc reopened(env);
+            ASSERT_TRUE(reopened.OnOpenDocument(path)) << where;
+            EXPECT_EQ(
+                CMosellFile::toBytes(reopened.sheet(), CMosellFile::templateName(path)), bytes)
+                << where << ": the reopened sheet differs";
+            ++saves;
+        }
     }
 
-    // Every area stays on the paper, whatever the input.
+    // Every area of every template stays on the paper, whatever the input.
     void checkAreas()
     {
-        const QSize paper = doc->GetPaperSize();
-        for (int type : kAreaTypes) {
-            for (int i = 0; i < doc->GetAreaCount(type); ++i) {
-                const CRect r = doc->GetArea(type, i)->GetPaperRect();
-                ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= paper.width()
-                    && r.bottom <= paper.height() && r.left < r.right && r.top < r.bottom)
-                    << stream.where().toStdString() << ": area " << type << '/' << i << " at ("
-                    << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ')';
+        for (CChildFrame *window : frame->documentWindows()) {
+            const CMosellEditorDoc &document = window->document();
+            const QSize paper = document.GetPaperSize();
+            for (int type : kAreaTypes) {
+                for (int i = 0; i < document.GetAreaCount(type); ++i) {
+                    const CRect r = document.GetArea(type, i)->GetPaperRect();
+                    ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= paper.width()
+                        && r.bottom <= paper.height() && r.left < r.right && r.top < r.bottom)
+                        << stream.where().toStdString() << ": " << document.GetTitle().toStdString()
+                        << ", area " << type << '/' << i << " at (" << r.left << ", " << r.top
+                        << ", " << r.right << ", " << r.bottom << ')';
+                }
             }
         }
     }
 
+    localecases::LocaleScope locale;
     Stream stream;
     randominput::RandomPrompter randomPrompter;
     randominput::ModalCloser closer;
-    CMosellEditorView *view = nullptr;
-    CMosellEditorDoc *doc = nullptr;
-    std::unique_ptr<QSignalSpy> savedHints;
+    QList<std::pair<QString, QByteArray>> saved; // path and sheet bytes of each save
     QStringList logoFiles;
     int saves = 0;
 };
@@ -311,10 +357,18 @@ TEST_P(RandomInputTest, EverySaveReopensToTheSameSheet)
         { "margin arrows", 2, [this] { marginStep(); } },
         { "zoom or unit", 4, [this] { zoomOrUnit(); } },
         { "save", 7, [this] { save(); } },
+        { "switch window", 2, [this] { switchWindow(); } },
+        { "close window", 1, [this] { closeWindow(); } },
     };
-    stream.run(Stream::eventCountFromEnvironment(kEvents), kinds, [this] { checkAreas(); });
+    stream.run(Stream::eventCountFromEnvironment(kEvents), kinds, [this] {
+        checkSaved();
+        checkAreas();
+        // Some window stays active for the next event's clicks and keys.
+        ASSERT_NE(frame->GetActiveView(), nullptr) << stream.where().toStdString();
+    });
     // The stream saved often enough to prove something.
     EXPECT_GT(saves, 10) << "seed " << stream.seed();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::ValuesIn(kDefaultSeeds));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::ValuesIn(kCases),
+    [](const auto &info) { return std::string(info.param.locale.name); });
