@@ -4,17 +4,14 @@
 #include "clistbutton.h"
 #include "clistcombobox.h"
 #include "clistpackageitemctrl.h"
-#include "cpackageconfiginfo.h"
 #include "namecheck.h"
 #include "parvanetestutil.h"
 #include "randominput.h"
-#include "testfiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -23,7 +20,19 @@ using randominput::Stream;
 
 namespace {
 
-constexpr quint64 kDefaultSeeds[] = { 20261213, 7, 4242 };
+// A seed and the printer its stream runs for: with the logo column (mode 2)
+// and without it (mode 1).
+struct RandomCase
+{
+    quint64 seed;
+    const char *printer;
+};
+
+const RandomCase kCases[] = {
+    { 20261213, "Varnholt Lumo 40" },
+    { 7, "Varnholt Lumo 62" },
+    { 4242, "Varnholt Lumo 40" },
+};
 constexpr int kEvents = 5000;
 
 enum ButtonId {
@@ -45,11 +54,11 @@ const QStringList kPreInstalled { "Full bleed", "Border", "2 up", "4 up" };
 
 // Parvane's main dialog driven by a seeded stream of commands, list clicks
 // and typing; every save must give a file that reads back to the same items.
-class ParvaneRandomTest : public ::testing::TestWithParam<quint64>
+class ParvaneRandomTest : public ::testing::TestWithParam<RandomCase>
 {
 protected:
     ParvaneRandomTest()
-        : stream(Stream::seedFromEnvironment(GetParam()))
+        : stream(Stream::seedFromEnvironment(GetParam().seed))
         , prompter(stream)
         , closer(stream)
     { }
@@ -274,7 +283,7 @@ protected:
     Stream stream;
     randominput::RandomPrompter prompter;
     randominput::ModalCloser closer;
-    StartedApp started;
+    StartedApp started { QString::fromLatin1(GetParam().printer) };
     ScriptedDialogs dialogs;
     std::unique_ptr<CParvaneDlg> dialog;
     QStringList saved; // the package files saved so far
@@ -303,4 +312,4 @@ TEST_P(ParvaneRandomTest, EverySaveReadsBackToTheSameItems)
     EXPECT_GT(saves, 10) << "seed " << stream.seed();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ParvaneRandomTest, ::testing::ValuesIn(kDefaultSeeds));
+INSTANTIATE_TEST_SUITE_P(Seeds, ParvaneRandomTest, ::testing::ValuesIn(kCases));

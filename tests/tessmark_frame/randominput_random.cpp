@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <iterator>
+
 using namespace frametest;
 using randominput::Stream;
 
@@ -40,12 +42,15 @@ const RandomCase kCases[] = {
 constexpr int kEvents = 5000;
 constexpr int kMaxWindows = 3;
 
-// The fields the operator types into, with the bar they belong to.
+// The fields the operator types into: x, y, w, h of the area bar; head line,
+// face size and group of the photo bar; the text bar's text; the cut margin.
 constexpr int kTypedFields[] = { 1000, 1001, 1002, 1004, 1041, 1042, 1045, 1048, 1040 };
 constexpr int kAreaTypes[] = { CObjectArea::kTypeText, CObjectArea::kTypeImage,
     CObjectArea::kTypeEditableText, CObjectArea::kTypeLogo };
 constexpr int kAddPassport = 1053, kAddFreeSize = 1054, kAddText = 1055, kAddLogo = 1056;
 constexpr int kOpenImage = 1047, kRotation = 1011, kDeleteArea = 1057;
+constexpr int kThumbnailText = 1026, kMarginArrows = 1065;
+// Trim marks, file information, auto thumbnail, thumbnail text, portrait, ID photo.
 constexpr int kCheckBoxes[] = { 1020, 1019, 1017, 1018, 1043, 1044 };
 
 } // namespace
@@ -201,7 +206,8 @@ protected:
     // or later, when the next event takes the focus.
     void type()
     {
-        auto *field = control<QLineEdit>(kTypedFields[stream.between(0, 8)]);
+        auto *field
+            = control<QLineEdit>(kTypedFields[stream.between(0, int(std::size(kTypedFields)) - 1)]);
         if (!field || !field->isEnabled() || field->isReadOnly())
             return;
         field->setFocus();
@@ -257,8 +263,9 @@ protected:
 
     void toggle()
     {
-        clickButton(kCheckBoxes[stream.between(0, 5)]);
-        if (auto *text = control<QPlainTextEdit>(1026); text->isEnabled() && stream.chance(30)) {
+        clickButton(kCheckBoxes[stream.between(0, int(std::size(kCheckBoxes)) - 1)]);
+        if (auto *text = control<QPlainTextEdit>(kThumbnailText);
+            text->isEnabled() && stream.chance(30)) {
             text->setFocus();
             randominput::typeText(text, stream.name(10));
         }
@@ -266,7 +273,7 @@ protected:
 
     void marginStep()
     {
-        auto *arrows = control(1065);
+        auto *arrows = control(kMarginArrows);
         const char *name = stream.chance(50) ? "marginUp" : "marginDown";
         auto *button = arrows->findChild<QToolButton *>(QString::fromLatin1(name));
         if (button->isEnabled())
