@@ -8,6 +8,7 @@
 #include "cprinterinfo.h"
 #include "csheet.h"
 #include "kavelocli.h"
+#include "profilefile.h"
 #include "savefoldercheck.h"
 
 #include <QDir>
@@ -272,7 +273,9 @@ int InfoCommand::run(const QStringList &arguments)
     case SaveFolderCheck::Kind::Package: {
         CPackageData package;
         if (!package.Read(path)) {
-            CliOutput::error(path + QStringLiteral(": holds no readable item"));
+            CliOutput::error(path + QStringLiteral(": ")
+                + (package.wasTooLarge() ? ProfileFile::tooLargeReason()
+                                         : QStringLiteral("holds no readable item")));
             return KaveloCli::UsageError;
         }
         document = packageJson(package, path);

@@ -9,6 +9,7 @@
 #include "csheet.h"
 #include "parvanestrings.h"
 #include "printerfolders.h"
+#include "profilefile.h"
 #include "templatecatalogue.h"
 #include "tessmarkstrings.h"
 
@@ -90,7 +91,7 @@ bool SaveFolderCheck::readTemplate(const QString &path, const CliWorkspace *work
     const QString invalid = tessmarkText(TessmarkStrings::InvalidFormat);
     const CMosellFile file;
     QByteArray bytes;
-    if (!readAll(path, bytes, CMosellFile::kMaxFileSize)) {
+    if (!readAll(path, bytes, ProfileFile::kMaxFileSize)) {
         if (unreadable)
             *unreadable = true;
         const TemplateFault fault = CMosellFile::unreadable(path);
@@ -220,7 +221,12 @@ void SaveFolderCheck::checkPackage(const QString &path)
         return;
     }
     CPackageData package;
-    if (!package.Read(path)) {
+    if (!package.Read(path) && package.wasTooLarge()) {
+        m_findings.add(path, QStringLiteral("file-too-large"), ProfileFile::tooLargeReason(),
+            kParvane, parvaneText(ParvaneStrings::FileTooLarge).arg(ProfileFile::kMaxFileSize));
+        return;
+    }
+    if (package.GetCount() == 0) {
         m_findings.add(path, QStringLiteral("package-empty"),
             QStringLiteral("holds no readable item"), kParvane,
             parvaneText(ParvaneStrings::OpenFailed));

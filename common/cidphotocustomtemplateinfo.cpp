@@ -48,6 +48,8 @@ int CIdPhotoCustomTemplateInfo::Load()
     if (!QFileInfo(path).isFile())
         return kNoFile;
     const ProfileFile file(path);
+    if (file.isTooLarge())
+        return kTooLarge;
     if (belongsToOtherPrinter(file))
         return kOtherPrinter;
 
@@ -121,6 +123,8 @@ int CIdPhotoCustomTemplateInfo::SaveSetting(const CIdPhotoPassportTemplate &sett
 {
     const QString path = GetFilePath();
     ProfileFile file(path);
+    if (file.isTooLarge())
+        return kTooLarge;
     if (QFileInfo(path).isFile() && belongsToOtherPrinter(file))
         return kOtherPrinter;
     // The file is written only as a whole, so a refused name or a failed

@@ -24,6 +24,7 @@ public:
         kDone = 1,
         kNoFile = -1,
         kOtherPrinter = -2,
+        kTooLarge = -3, // larger than any settings file: not read, left as it is
     };
     static constexpr int kMaxRotation = 3; // rotation indices run 0 to 3
 
@@ -39,8 +40,8 @@ public:
     }
 
     virtual QString GetFilePath() const;
-    // Replaces the list by the file's valid settings. kNoFile or kOtherPrinter
-    // leave the list as it was.
+    // Replaces the list by the file's valid settings. kNoFile, kOtherPrinter
+    // or kTooLarge leave the list as it was.
     virtual int Load();
     // Rewrites the file from the list (kDone or kWriteFailed).
     virtual int SaveAll();

@@ -31,7 +31,8 @@ public:
     // program's "%s (%.2fx%.2finch) (%dx%dmm) (%dx%dpixel)" text, filled with
     // the model name and the safe area in inches, whole millimetres
     // (truncated) and pixels at `dpi`. The inches and millimetres are 0 for a
-    // resolution of 0 or less.
+    // resolution of 0 or less. `format` comes from a translation, so it is
+    // never handed to printf: a conversion it should not hold stays as written.
     QString GetDescription(const QString &format, int dpi) const;
 
 private:

@@ -83,11 +83,18 @@ ProfileFile::ProfileFile(const QString &path, Encoding encoding)
         m_unreadable = true;
         return;
     }
-    parse(file.readAll());
+    // One byte more than allowed tells a too large file from one of exactly the limit.
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         m_unreadable = true;
-        m_lines.clear();
+        return;
     }
+    if (bytes.size() > kMaxFileSize) {
+        m_unreadable = true;
+        m_tooLarge = true;
+        return;
+    }
+    parse(bytes);
 }
 
 ProfileFile ProfileFile::fromBytes(const QByteArray &bytes, Encoding encoding)
@@ -96,6 +103,11 @@ ProfileFile ProfileFile::fromBytes(const QByteArray &bytes, Encoding encoding)
     profile.m_encoding = encoding;
     profile.parse(bytes);
     return profile;
+}
+
+QString ProfileFile::tooLargeReason()
+{
+    return QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileSize);
 }
 
 void ProfileFile::parse(const QByteArray &bytes)

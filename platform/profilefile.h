@@ -29,13 +29,23 @@ public:
     enum class Encoding { Ansi, Utf8 };
 
     static constexpr qsizetype kMaxValueLength = 255;
+    // Far above the largest profile the suite writes (a template of 50 areas,
+    // a package of 99 items); a larger file is refused before it is read whole.
+    // Bytes already in memory (fromBytes) are parsed whatever their size.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
+    // Why a file larger than kMaxFileSize is refused, in English.
+    static QString tooLargeReason();
 
     ProfileFile() = default;
-    // Reads the file when it exists; a missing file is an empty profile.
+    // Reads the file when it exists; a missing file is an empty profile. A
+    // file that cannot be read or is too large reads as empty and is never
+    // saved over.
     explicit ProfileFile(const QString &path, Encoding encoding = Encoding::Ansi);
     static ProfileFile fromBytes(const QByteArray &bytes, Encoding encoding = Encoding::Ansi);
 
     QString path() const { return m_path; }
+    // The file was larger than kMaxFileSize: nothing of it was read.
+    bool isTooLarge() const { return m_tooLarge; }
     Encoding encoding() const { return m_encoding; }
 
     QString readString(
@@ -97,6 +107,7 @@ private:
     QString m_path;
     Encoding m_encoding = Encoding::Ansi;
     bool m_unreadable = false;
+    bool m_tooLarge = false;
     QByteArray m_byteOrderMark;
     QList<Line> m_lines;
     QByteArray m_trailingNuls;

@@ -38,6 +38,7 @@ bool CPackageData::ReadBytes(const QByteArray &bytes)
 void CPackageData::readProfile(const ProfileFile &profile)
 {
     RemoveAll();
+    m_tooLarge = profile.isTooLarge();
     for (int n = 1; n <= kMaxPackageItems; ++n) {
         const QString section = sectionName(n);
         const QString layout = profile.readString(section, kLayoutKey, kNoValue);

@@ -69,6 +69,9 @@ public:
     // beyond print99, from an unknown location on, or of other names). Saving
     // drops them, so the operator must hear about them.
     int unreadSectionCount() const { return m_unreadSections; }
+    // The last file read was larger than a package file can be
+    // (ProfileFile::kMaxFileSize), so nothing of it was read.
+    bool wasTooLarge() const { return m_tooLarge; }
 
 private:
     void readProfile(const ProfileFile &profile);
@@ -76,4 +79,5 @@ private:
     std::vector<std::unique_ptr<CPackageItem>> m_items;
     bool m_modified = false;
     int m_unreadSections = 0;
+    bool m_tooLarge = false;
 };

@@ -59,6 +59,9 @@ constexpr StringTableEntry kEntries[] = {
         QT_TRANSLATE_NOOP("Parvane",
             "%1 section(s) of this package file could not be read.\n"
             "Saving the package will remove them from the file.") },
+    { ParvaneStrings::FileTooLarge,
+        QT_TRANSLATE_NOOP("Parvane",
+            "Failed to open the file.\nIt is larger than %1 bytes, more than any package file.") },
     { ParvaneStrings::FileMenu, QT_TRANSLATE_NOOP("Parvane", "&File") },
     { ParvaneStrings::HelpMenu, QT_TRANSLATE_NOOP("Parvane", "&Help") },
     { ParvaneStrings::NewMenu, QT_TRANSLATE_NOOP("Parvane", "&New") },

@@ -11,6 +11,7 @@
 #include "packagedialogs.h"
 #include "parvaneicons.h"
 #include "parvanestrings.h"
+#include "profilefile.h"
 #include "prompter.h"
 
 #include <QApplication>
@@ -338,8 +339,12 @@ void CParvaneDlg::OnOpen()
     const auto chosen = m_dialogs.runOpen(this);
     if (!chosen)
         return;
-    if (!m_package.Read(chosen->path))
+    if (!m_package.Read(chosen->path)) {
+        if (m_package.wasTooLarge())
+            m_prompter.warn(
+                ParvaneStrings::text(ParvaneStrings::FileTooLarge).arg(ProfileFile::kMaxFileSize));
         return;
+    }
     openPackage(chosen->packageName, chosen->paperFolder, chosen->path);
     m_list->setFocus();
     selectRow(0);

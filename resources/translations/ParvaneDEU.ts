@@ -159,6 +159,12 @@ Saving the package will remove them from the file.</source>
 Beim Speichern des Pakets werden sie aus der Datei entfernt.</translation>
     </message>
     <message>
+        <source>Failed to open the file.
+It is larger than %1 bytes, more than any package file.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.
+Sie ist größer als %1 Byte, mehr als jede Paketdatei.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>

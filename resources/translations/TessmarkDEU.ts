@@ -708,5 +708,13 @@ Bitte benennen Sie die Datei um oder wählen Sie eine andere.</translation>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
+    <message>
+        <source>The custom settings file
+%1
+is larger than %2 bytes, more than any settings file. It is neither read nor changed.</source>
+        <translation>Die Datei der eigenen Einstellungen
+%1
+ist größer als %2 Byte, mehr als jede Einstellungsdatei. Sie wird weder gelesen noch geändert.</translation>
+    </message>
 </context>
 </TS>

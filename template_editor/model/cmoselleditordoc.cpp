@@ -510,7 +510,10 @@ CImageArea *CMosellEditorDoc::AddPhotoArea(const CRect &trackerRect)
     if (!photo)
         return nullptr;
     const int margin = m_sheet->cutMargin();
-    CRect viewport = paperRectOf(trackerRect);
+    CRect outer = paperRectOf(trackerRect);
+    photo->AlignRect(&outer);
+    CObjectArea::MoveOntoPaper(outer, m_sheet->paperSize());
+    CRect viewport = outer;
     viewport.DeflateRect(margin, margin);
     photo->SetCaption(caption);
     photo->SetEmptyColor(CColor(kEmptyPhotoRed, kEmptyPhotoGreen, kEmptyPhotoBlue));
@@ -841,9 +844,16 @@ bool CMosellEditorDoc::SetCurrentAreaField(int type, AreaField field, int pixels
         r.bottom = r.top + pixels + 2 * m;
         break;
     }
-    const bool accepted = r.left >= 0 && r.top >= 0 && r.right >= 0 && r.Width() <= paper.width()
+    bool accepted = r.left >= 0 && r.top >= 0 && r.right >= 0 && r.Width() <= paper.width()
         && r.Height() <= paper.height() && r.Width() > 2 * m + 4 && r.Height() > 2 * m + 4
         && r.right <= paper.width() && r.bottom <= paper.height();
+    // Stored aligned, the size raised to a multiple of 4 may reach up to 3
+    // pixels past the paper's far edges: moved back by that much.
+    if (const CObjectArea *area = m_sheet->area(type, 0); accepted && area) {
+        area->AlignRect(&r);
+        CObjectArea::MoveOntoPaper(r, paper);
+        accepted = r.right <= paper.width() && r.bottom <= paper.height();
+    }
     if (!accepted)
         return false;
     SetCurrentPaperRect(type, r);

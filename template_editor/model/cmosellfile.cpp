@@ -72,8 +72,8 @@ std::optional<QByteArray> readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // One byte more than allowed tells a too large file from one of exactly the limit.
-    QByteArray bytes = file.read(CMosellFile::kMaxFileSize + 1);
-    if (bytes.size() > CMosellFile::kMaxFileSize || file.error() != QFileDevice::NoError)
+    QByteArray bytes = file.read(ProfileFile::kMaxFileSize + 1);
+    if (bytes.size() > ProfileFile::kMaxFileSize || file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
 }
@@ -223,6 +223,12 @@ FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
             QStringLiteral("cut_mergin %1 is out of range").arg(walk.cutMargin));
         return walk;
     }
+    // The trim marks are drawn this long beside every photo.
+    if (!inRange(walk.trimMarkLength)) {
+        walk.note(Rule::TrimMarkLengthOutOfRange, kSheetSection, kKeyTrimMarkLength,
+            QStringLiteral("trim_mark_len %1 is out of range").arg(walk.trimMarkLength));
+        return walk;
+    }
     walk.sheetRead = true;
 
     const int count = profile.readInt(kSheetSection, kKeyObject, 0);
@@ -241,7 +247,8 @@ FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
         walk.note(Rule::RotationOutOfRange, section, kKeyRotation,
             QStringLiteral("rot %1 is not 0 to 3").arg(rotation));
     };
-    // The values of a photo section, for the photo itself or a copy of it.
+    // The values of a photo section, for the photo itself or a copy of it;
+    // false when reading cannot go on.
     const auto readPhoto = [&](const QString &section, FileArea &area) {
         area.colorValue = profile.readString(section, kKeyEmptyColor);
         if (area.colorValue.isEmpty())
@@ -259,8 +266,21 @@ FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
         rotationOk(section, area.rotation);
         area.resize = profile.readInt(section, kKeyResize, CImageArea::kDefaultResize);
         area.photoType = profile.readInt(section, kKeyPhotoType, CImageArea::kIdPhoto);
+        // The face silhouette is drawn at the face size: a guide no photo can
+        // hold would size its picture beyond any memory.
         area.headLine = profile.readInt(section, kKeyHeadLine, 0);
+        if (!inRange(area.headLine)) {
+            walk.note(Rule::HeadLineOutOfRange, section, kKeyHeadLine,
+                QStringLiteral("headline %1 is out of range").arg(area.headLine));
+            return false;
+        }
         area.faceSize = profile.readInt(section, kKeyFaceSize, area.rect.height);
+        if (!inRange(area.faceSize)) {
+            walk.note(Rule::FaceSizeOutOfRange, section, kKeyFaceSize,
+                QStringLiteral("facesize %1 is out of range").arg(area.faceSize));
+            return false;
+        }
+        return true;
     };
 
     for (int i = 0; i < count; ++i) {
@@ -283,7 +303,8 @@ FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
         }
         switch (area.type) {
         case CObjectArea::kTypeImage:
-            readPhoto(section, area);
+            if (!readPhoto(section, area))
+                return walk;
             break;
         case CObjectArea::kTypeImageCopy: {
             const int source = findPhotoSection(heads, profile.readString(section, kKeyCopyPlace));
@@ -293,9 +314,8 @@ FileWalk walkFile(const ProfileFile &profile, const CMosellFile &file)
                 return walk;
             }
             area.type = CObjectArea::kTypeImage;
-            readPhoto(areaSection(source), area);
             // A copy has no colour of its own to fall back on.
-            if (area.colorValue.isEmpty())
+            if (!readPhoto(areaSection(source), area) || area.colorValue.isEmpty())
                 return walk;
             break;
         }
@@ -344,8 +364,7 @@ TemplateFault nameFault(const ProfileFile &profile, const QString &fileName)
 
 TemplateFault tooLarge()
 {
-    return TemplateFault(TemplateFault::Rule::TooLarge, {}, {},
-        QStringLiteral("the file is larger than %1 bytes").arg(CMosellFile::kMaxFileSize));
+    return TemplateFault(TemplateFault::Rule::TooLarge, {}, {}, ProfileFile::tooLargeReason());
 }
 
 int saturatedSum(int a, int b)
@@ -776,7 +795,7 @@ TemplateFault CMosellFile::validation(const QString &path) const
 
 TemplateFault CMosellFile::validationOfBytes(const QByteArray &bytes, const QString &fileName) const
 {
-    if (bytes.size() > kMaxFileSize)
+    if (bytes.size() > ProfileFile::kMaxFileSize)
         return tooLarge();
     const ProfileFile profile = ProfileFile::fromBytes(bytes);
     if (TemplateFault fault = nameFault(profile, fileName); fault.isFault())
@@ -787,7 +806,7 @@ TemplateFault CMosellFile::validationOfBytes(const QByteArray &bytes, const QStr
 TemplateFault CMosellFile::unreadable(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isFile() && info.size() > kMaxFileSize)
+    if (info.isFile() && info.size() > ProfileFile::kMaxFileSize)
         return tooLarge();
     return TemplateFault(
         TemplateFault::Rule::Unreadable, {}, {}, QStringLiteral("the file cannot be read"));
@@ -802,7 +821,7 @@ bool CMosellFile::Read(const QString &path, CSheet &sheet, const ReadContext &co
 bool CMosellFile::readBytes(
     const QByteArray &bytes, const QString &path, CSheet &sheet, const ReadContext &context) const
 {
-    if (bytes.size() > kMaxFileSize)
+    if (bytes.size() > ProfileFile::kMaxFileSize)
         return false;
     const ProfileFile profile = ProfileFile::fromBytes(bytes);
     return fillSheet(walkFile(profile, *this), path, sheet, context);
@@ -811,7 +830,7 @@ bool CMosellFile::readBytes(
 TemplateFault CMosellFile::openBytes(
     const QByteArray &bytes, const QString &path, CSheet &sheet, const ReadContext &context) const
 {
-    if (bytes.size() > kMaxFileSize)
+    if (bytes.size() > ProfileFile::kMaxFileSize)
         return tooLarge();
     const ProfileFile profile = ProfileFile::fromBytes(bytes);
     if (TemplateFault fault = nameFault(profile, QFileInfo(path).fileName()); fault.isFault())

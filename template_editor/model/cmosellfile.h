@@ -30,9 +30,6 @@ public:
     static inline const QString kTemplateExtension = QStringLiteral("ini");
     static inline const QString kThumbnailExtension = QStringLiteral("bmp");
     static constexpr int kMaxCaptionLength = 8;
-    // Far above the largest file a sheet of 50 areas gives; a larger file is
-    // refused before it is parsed.
-    static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
     // What reading takes from the running program.
     struct ReadContext

@@ -28,6 +28,11 @@ int clearBit0(int value)
     return value & ~1;
 }
 
+int roundUpToEven(int value)
+{
+    return (value + 1) & ~1;
+}
+
 } // namespace
 
 CObjectArea::CObjectArea()
@@ -103,6 +108,13 @@ void CObjectArea::UpdatePaperRect(
         p.OffsetRect(0, clearBit0(paperHeight - p.bottom + 1));
         m_rect.MoveToY(originY + toView(scale, p.top));
     }
+    AlignRect(&p);
+    const CRect aligned = p;
+    MoveOntoPaper(p, QSize(paperWidth, paperHeight));
+    if (p.left != aligned.left)
+        m_rect.MoveToX(originX + toView(scale, p.left));
+    if (p.top != aligned.top)
+        m_rect.MoveToY(originY + toView(scale, p.top));
     SetPaperRect(p.left, p.top, p.right, p.bottom);
     m_lastTrackerRect = m_rect;
 }
@@ -119,6 +131,14 @@ void CObjectArea::UpdateTrackerRect(int originX, int originY, double scale)
 void CObjectArea::Select(bool selected)
 {
     SetStyle(selected ? kSelectedStyle : 0);
+}
+
+void CObjectArea::MoveOntoPaper(CRect &rect, QSize paper)
+{
+    if (rect.right > paper.width())
+        rect.OffsetRect(-std::min(roundUpToEven(rect.right - paper.width()), rect.left), 0);
+    if (rect.bottom > paper.height())
+        rect.OffsetRect(0, -std::min(roundUpToEven(rect.bottom - paper.height()), rect.top));
 }
 
 void CObjectArea::AlignRect(CRect *rect) const

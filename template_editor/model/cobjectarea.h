@@ -4,6 +4,7 @@
 #include "crect.h"
 #include "recttracker.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -76,6 +77,10 @@ public:
     virtual int GetType() const { return m_type; }
     // Clears bit 0 of left and top and raises width and height to multiples of 4.
     virtual void AlignRect(CRect *rect) const;
+    // An aligned rectangle whose size, raised to a multiple of 4, carried its
+    // far edges past the paper is moved back onto it by an even amount, so
+    // left and top stay even; never past the paper's left and top edges.
+    static void MoveOntoPaper(CRect &rect, QSize paper);
 
     bool isSelected() const { return m_nStyle == kSelectedStyle; }
 

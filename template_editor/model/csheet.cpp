@@ -293,6 +293,24 @@ int CSheet::minimumSide() const
     return static_cast<int>((2 * m_cutMargin + 4) * m_scale);
 }
 
+void CSheet::clampToMinimum(const CRect &paper, int minSide, CRect &rect)
+{
+    rect.top = std::max(rect.top, paper.top);
+    rect.left = std::max(rect.left, paper.left);
+    rect.bottom = std::min(rect.bottom, paper.bottom);
+    rect.right = std::min(rect.right, paper.right);
+    if (minSide >= rect.Width())
+        rect.right = rect.left + minSide;
+    if (minSide >= rect.Height())
+        rect.bottom = rect.top + minSide;
+    // Raised at the paper's far edge, the rectangle would reach past the
+    // paper: it is moved back onto it instead.
+    if (rect.right > paper.right)
+        rect.OffsetRect(std::max(paper.right - rect.right, paper.left - rect.left), 0);
+    if (rect.bottom > paper.bottom)
+        rect.OffsetRect(0, std::max(paper.bottom - rect.bottom, paper.top - rect.top));
+}
+
 void CSheet::constrainTrack(const CRect &paper, const CRect &last, int minSide, CRect &rect)
 {
     if (rect.Width() == last.Width() && rect.Height() == last.Height()) {
@@ -306,27 +324,13 @@ void CSheet::constrainTrack(const CRect &paper, const CRect &last, int minSide, 
             rect.OffsetRect(-(rect.right - paper.right), 0);
         return;
     }
-    rect.top = std::max(rect.top, paper.top);
-    rect.left = std::max(rect.left, paper.left);
-    rect.bottom = std::min(rect.bottom, paper.bottom);
-    rect.right = std::min(rect.right, paper.right);
-    if (minSide >= rect.Width())
-        rect.right = rect.left + minSide;
-    if (minSide >= rect.Height())
-        rect.bottom = rect.top + minSide;
+    clampToMinimum(paper, minSide, rect);
 }
 
 CRect CSheet::constrainRubberBand(CRect rect, const CRect &sheet, int minSide)
 {
     rect.NormalizeRect();
-    rect.top = std::max(rect.top, sheet.top);
-    rect.left = std::max(rect.left, sheet.left);
-    rect.bottom = std::min(rect.bottom, sheet.bottom);
-    rect.right = std::min(rect.right, sheet.right);
-    if (minSide >= rect.Width())
-        rect.right = rect.left + minSide;
-    if (minSide >= rect.Height())
-        rect.bottom = rect.top + minSide;
+    clampToMinimum(sheet, minSide, rect);
     return rect;
 }
 

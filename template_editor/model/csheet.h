@@ -128,11 +128,14 @@ public:
     // (twice the cut margin plus 4 paper pixels, scaled).
     CRect paperInView() const;
     int minimumSide() const;
-    // Tracking rule: a move is pushed back onto the paper; a resize has each
-    // edge clamped to the paper and then at least minSide across.
+    // Tracking rule: a move is pushed back onto the paper; a resize is
+    // clamped as clampToMinimum does.
     static void constrainTrack(const CRect &paper, const CRect &last, int minSide, CRect &rect);
-    // A drawn rectangle normalised, clamped to the sheet and at least minSide across.
+    // A drawn rectangle normalised and clamped as clampToMinimum does.
     static CRect constrainRubberBand(CRect rect, const CRect &sheet, int minSide);
+    // Each edge clamped to the paper, then at least minSide across, moved
+    // back onto the paper where that made it reach past the far edges.
+    static void clampToMinimum(const CRect &paper, int minSide, CRect &rect);
 
     // A left press at a view point: the first area hit (file-information text
     // while shown, editable text, logo, photo; each list from its head) goes

@@ -26,6 +26,8 @@ QString TemplateFault::code(Rule rule)
         return QStringLiteral("ribbon-missing");
     case Rule::CutMarginOutOfRange:
         return QStringLiteral("cut-margin-out-of-range");
+    case Rule::TrimMarkLengthOutOfRange:
+        return QStringLiteral("trim-mark-len-out-of-range");
     case Rule::TooManyAreas:
         return QStringLiteral("too-many-areas");
     case Rule::ViewportEmpty:
@@ -42,6 +44,10 @@ QString TemplateFault::code(Rule rule)
         return QStringLiteral("caption-too-long");
     case Rule::RotationOutOfRange:
         return QStringLiteral("rot-out-of-range");
+    case Rule::HeadLineOutOfRange:
+        return QStringLiteral("headline-out-of-range");
+    case Rule::FaceSizeOutOfRange:
+        return QStringLiteral("facesize-out-of-range");
     case Rule::CopyPlaceNoPhoto:
         return QStringLiteral("copyplace-no-photo");
     case Rule::Line1Empty:

@@ -1,5 +1,6 @@
 #include "tessmarkstrings.h"
 
+#include "profilefile.h"
 #include "stringtable.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,10 @@ constexpr StringTableEntry kEntries[] = {
             "The logo file name %s cannot be written into the template: it holds characters "
             "outside Windows-1252 or blanks at its start or end, and the printer would not find "
             "the logo.\nPlease rename the file or choose another one.") },
+    { TessmarkStrings::SettingsFileTooLarge,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "The custom settings file\n%1\nis larger than %2 bytes, more than any settings "
+            "file. It is neither read nor changed.") },
 };
 
 constexpr StringTable kTable(kContext, kEntries);
@@ -91,4 +96,9 @@ QString TessmarkStrings::text(Id id)
 QString TessmarkStrings::sourceText(Id id)
 {
     return kTable.sourceText(id);
+}
+
+QString TessmarkStrings::settingsFileTooLarge(const QString &path)
+{
+    return text(SettingsFileTooLarge).arg(path).arg(ProfileFile::kMaxFileSize);
 }

@@ -65,12 +65,17 @@ public:
         // A logo file whose name the template file cannot hold as it is: the
         // file name.
         LogoNameNotStorable = 172,
+        // The custom ID-photo settings file is too large to be one: the
+        // file, then the largest size in bytes.
+        SettingsFileTooLarge = 173,
     };
 
     // The translated text; empty for an id the table does not hold.
     static QString text(Id id);
     // The untranslated English text.
     static QString sourceText(Id id);
+    // SettingsFileTooLarge filled for the file at path.
+    static QString settingsFileTooLarge(const QString &path);
 
     // The window title, the program's name in every language.
     static QString programName() { return QStringLiteral("Tessmark"); }

@@ -36,7 +36,10 @@ bool TessmarkWorkspace::load(const QStringList &arguments, Prompter &prompter)
         CIdPhotoCustomTemplateInfo &custom = entry->GetCustomTemplateInfo();
         custom.SetIdPhotoFolder(m_idPhotoFolder);
         custom.SetPrinter(m_printerName, printer->GetDpi());
-        custom.Load(); // a missing file or another printer's leaves the list empty
+        // A missing file or another printer's leaves the list empty; a file
+        // too large to read is named, since saving a setting will be refused.
+        if (custom.Load() == CIdPhotoCustomTemplateInfo::kTooLarge)
+            prompter.warn(TessmarkStrings::settingsFileTooLarge(custom.GetFilePath()));
     }
     return true;
 }

@@ -20,6 +20,10 @@ int rounded(double value)
     return static_cast<int>(value + 0.5);
 }
 
+// A silhouette box larger than this many pixels (a face far larger than any
+// screen) is drawn straight onto the device instead of being kept as a bitmap.
+constexpr qint64 kMaxSilhouettePixels = 4096 * 4096;
+
 QRect toQRect(CRect r)
 {
     r.NormalizeRect();
@@ -200,14 +204,16 @@ void SheetPainter::drawTrimMarks(
         return;
     const double s = sheet.scale();
     const int b = static_cast<int>(sheet.cutMargin() * s + 0.5);
-    const int length = static_cast<int>(sheet.trimMarkLength() * s + 0.5 + b);
-    const auto clamp = [&paper](int x, int y) {
-        return QPoint(
-            std::clamp(x, paper.left(), paper.right()), std::clamp(y, paper.top(), paper.bottom()));
+    // Line ends are worked out in 64 bits and only then clamped to the paper,
+    // so no length beside a photo near the edge of int can overflow.
+    const qint64 length = static_cast<qint64>(sheet.trimMarkLength() * s + 0.5) + b;
+    const auto clamp = [&paper](qint64 x, qint64 y) {
+        return QPoint(static_cast<int>(std::clamp<qint64>(x, paper.left(), paper.right())),
+            static_cast<int>(std::clamp<qint64>(y, paper.top(), paper.bottom())));
     };
     // A mark scrolled out of the client stays out rather than being pulled
     // onto the client's edge.
-    const auto line = [&](int x1, int y1, int x2, int y2) {
+    const auto line = [&](qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
         const bool out = (y1 == y2 && (y1 < client.top() || y1 > client.bottom()))
             || (x1 == x2 && (x1 < client.left() || x1 > client.right()));
         if (!out)
@@ -281,8 +287,15 @@ void SheetPainter::drawPhoto(QPainter &painter, const CSheet &sheet, const CImag
     fillRing(painter, outer, figureRect, empty);
     if (!r.isEmpty()) {
         if (!figureRect.isEmpty()) {
-            const QImage &figure = silhouette(area.GetPhotoType(), f, rotation, empty);
-            painter.drawImage(figureRect, figure, figureRect.translated(-box.topLeft()));
+            if (qint64(box.width()) * box.height() <= kMaxSilhouettePixels) {
+                const QImage &figure = silhouette(area.GetPhotoType(), f, rotation, empty);
+                painter.drawImage(figureRect, figure, figureRect.translated(-box.topLeft()));
+            } else {
+                painter.save();
+                painter.setClipRect(figureRect, Qt::IntersectClip);
+                FaceSilhouette::draw(painter, r, h, f, rotation, empty, !idPhoto);
+                painter.restore();
+            }
         }
 
         painter.save();

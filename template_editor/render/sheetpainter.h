@@ -18,7 +18,8 @@ class QPainter;
 // Draws the client area of an editor view: background, paper, safe area,
 // trim marks and every area with its tracker frame. The sheet's tracker
 // rectangles must already be placed for the client (centring and scroll).
-// Keeps one face silhouette bitmap between areas and between paints.
+// Keeps one face silhouette bitmap between areas and between paints; a face
+// too large for a bitmap is drawn straight onto the device.
 class SheetPainter
 {
 public:

@@ -827,7 +827,12 @@ void CNewSheetDlg::onSaveSetting()
     setting->SetRotate(m_rotation);
     setting->SetNumber(m_number);
 
-    if (settings->SaveSetting(*setting) != CIdPhotoCustomTemplateInfo::kDone) {
+    const int saved = settings->SaveSetting(*setting);
+    if (saved == CIdPhotoCustomTemplateInfo::kTooLarge) {
+        m_prompter.warn(TessmarkStrings::settingsFileTooLarge(settings->GetFilePath()));
+        return;
+    }
+    if (saved != CIdPhotoCustomTemplateInfo::kDone) {
         m_prompter.warn(TessmarkStrings::text(TessmarkStrings::InvalidFormat));
         return;
     }

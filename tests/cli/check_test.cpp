@@ -189,6 +189,63 @@ TEST_F(CliCheck, PrintsOneLinePerProblemAndChecksNamedFiles)
     EXPECT_EQ(named.exitCode, 0) << named.err.toStdString();
 }
 
+// Guides and trim marks no sheet can hold are refused by check and by render
+// alike, before anything is drawn.
+TEST_F(CliCheck, RefusesGuidesAndTrimMarksNoSheetHolds)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray key;
+        QByteArray value;
+        const char *reason;
+    } cases[] = {
+        { "Face", "facesize", "2000000000", "[o0] facesize 2000000000 is out of range" },
+        { "Head", "headline", "-2000000000", "[o0] headline -2000000000 is out of range" },
+        { "Trim", "trim_mark_len", "2147483647",
+            "[sheet] trim_mark_len 2147483647 is out of range" },
+    };
+    for (const auto &c : cases) {
+        copyTemplate(m_save.path(), c.name, [&c](QByteArray &t) {
+            const qsizetype at = t.indexOf(c.key + '=');
+            ASSERT_GE(at, 0) << c.name;
+            t.replace(at, t.indexOf('\r', at) - at, c.key + '=' + c.value);
+        });
+        const QString path = templatePath(m_save.path(), c.name);
+        const CliRun check = runCli(checkArguments().mid(0, 5) + QStringList { path });
+        EXPECT_EQ(check.exitCode, 1) << c.name;
+        EXPECT_TRUE(check.err.contains(QLatin1String(c.reason))) << check.err.toStdString();
+        const CliRun render = runCli({ "render", path, "--cfg", QStringLiteral(SUITE_SAMPLE_CONFIG),
+            "--prt", kPrinter, "--out", m_save.filePath("sheet.png") });
+        EXPECT_EQ(render.exitCode, 2) << c.name;
+        EXPECT_TRUE(render.err.contains(QLatin1String(c.reason))) << render.err.toStdString();
+        EXPECT_FALSE(QFile::exists(m_save.filePath("sheet.png")));
+    }
+}
+
+// A package file too large to be one (here 2 MiB) is named as such by check
+// and info instead of being read as empty.
+TEST_F(CliCheck, NamesAPackageFileTooLargeToRead)
+{
+    const QString path = m_save.filePath("Lumo40/PackagePrint/4x6/Huge.txt");
+    ASSERT_TRUE(testfiles::writeBytes(
+        path, packageText(1, "Border", "printer") + QByteArray(2 * 1024 * 1024, ';')));
+    const CliRun check = runCli({ "check", "--json", path });
+    EXPECT_EQ(check.exitCode, 1) << check.err.toStdString();
+    const QJsonArray problems
+        = QJsonDocument::fromJson(check.out.toUtf8()).object().value("problems").toArray();
+    ASSERT_EQ(problems.size(), 1) << check.out.toStdString();
+    const QJsonObject problem = problems.first().toObject();
+    EXPECT_EQ(problem.value("code").toString(), "file-too-large");
+    EXPECT_EQ(problem.value("problem").toString(), "the file is larger than 1048576 bytes");
+    EXPECT_EQ(problem.value("message").toString(),
+        "Failed to open the file. It is larger than 1048576 bytes, more than any package file.");
+
+    const CliRun info = runCli({ "info", path });
+    EXPECT_EQ(info.exitCode, 2);
+    EXPECT_EQ(info.err.trimmed(), path + ": the file is larger than 1048576 bytes");
+}
+
 TEST(CliCheckWalk, ReportsProgressOnLargeFolders)
 {
     QTemporaryDir save;

@@ -173,6 +173,42 @@ TEST(CConfigInfoTest, PaperDescriptionGivesTheSafeAreaInThreeUnits)
         QStringLiteral("L40-35 (5.09x3.49 Zoll) (129x88 mm) (1528x1048 Pixel)"));
 }
 
+TEST(CConfigInfoTest, PaperDescriptionFillsOnlyItsOwnConversions)
+{
+    // A faulty translation shows its conversions instead of reading values
+    // that are not there or of another kind.
+    const struct
+    {
+        const char *format;
+        const char *line;
+    } cases[] = {
+        { "%s %.2f %.2f %d %d %d %d %s %d", "M 1.00 2.00 25 50 300 600 %s %d" },
+        { "%d %s %n %p %x", "%d %s %n %p %x" },
+        { "%s %.1000000000f %.2s", "M %.1000000000f %.2s" },
+        { "100%% %s%", "100% M%" },
+        { "%s%.3", "M%.3" },
+        { "%s %f", "M 1.000000" },
+    };
+    CPaperInfo paper;
+    paper.SetModelName(QStringLiteral("M"));
+    paper.SetSafeRect(CRect(0, 0, 300, 600));
+    for (const auto &c : cases)
+        EXPECT_EQ(
+            paper.GetDescription(QString::fromLatin1(c.format), 300), QString::fromLatin1(c.line))
+            << c.format;
+    // The model name is a value, never a format: its "%" signs stay.
+    const char16_t *names[]
+        = { u"", u"Lumo %s %d %n", u"Épreuve \"4\u00D76\"", u"\u30D5\u30A9\u30C8 100%" };
+    for (const char16_t *name : names) {
+        CPaperInfo paper;
+        paper.SetModelName(QString::fromUtf16(name));
+        paper.SetSafeRect(CRect(0, 0, 300, 600));
+        EXPECT_EQ(
+            paper.GetDescription(QStringLiteral("%s (%.2fx%.2finch) (%dx%dmm) (%dx%dpixel)"), 300),
+            QString::fromUtf16(name) + QStringLiteral(" (1.00x2.00inch) (25x50mm) (300x600pixel)"));
+    }
+}
+
 TEST(CConfigInfoTest, MalformedElementsReadAsEmptyValues)
 {
     // Elements without text, a Pixel without attributes, unknown Pixel kinds and

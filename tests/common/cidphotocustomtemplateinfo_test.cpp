@@ -198,6 +198,21 @@ TEST_F(CustomSettingsTest, ASettingNamedPrinterIsRefusedAndLeavesTheFileUsable)
     EXPECT_EQ(m_info.GetCount(), 1);
 }
 
+// A file larger than any settings file (here 2 MiB) is neither read nor
+// written into, and the caller hears why.
+TEST_F(CustomSettingsTest, FileTooLargeIsReportedAndKept)
+{
+    m_info.Add(setting("Kept", 400));
+    const QByteArray huge
+        = "[printer]\r\nname=Alpha-600\r\n" + kValidSection + QByteArray(2 * 1024 * 1024, ';');
+    write(huge);
+    EXPECT_EQ(m_info.Load(), CIdPhotoCustomTemplateInfo::kTooLarge);
+    ASSERT_EQ(m_info.GetCount(), 1);
+    EXPECT_EQ(m_info.GetAt(0)->GetName(), "Kept");
+    EXPECT_EQ(m_info.SaveSetting(*setting("New", 400)), CIdPhotoCustomTemplateInfo::kTooLarge);
+    EXPECT_EQ(testfiles::readBytes(path()), huge);
+}
+
 TEST_F(CustomSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile)
 {
     // The folder does not exist, so nothing can be written there.

@@ -177,6 +177,22 @@ TEST(CPackageDataTest, MissingFileFailsWithAnEmptyList)
     EXPECT_EQ(package.GetCount(), 0);
 }
 
+TEST(CPackageDataTest, FileTooLargeForAPackageReadsNothingAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Huge.txt");
+    const QByteArray head = "[print1]\r\nlayout=Border\r\n";
+    ASSERT_TRUE(testfiles::writeBytes(path, head + QByteArray(2 * 1024 * 1024, ';')));
+    CPackageData package;
+    EXPECT_FALSE(package.Read(path));
+    EXPECT_TRUE(package.wasTooLarge());
+    EXPECT_EQ(package.GetCount(), 0);
+    // The next file read clears it.
+    ASSERT_TRUE(testfiles::writeBytes(path, head));
+    EXPECT_TRUE(package.Read(path));
+    EXPECT_FALSE(package.wasTooLarge());
+}
+
 TEST(CPackageDataTest, WritesOnlyKeysThatDifferFromTheDefaults)
 {
     CPackageData package;

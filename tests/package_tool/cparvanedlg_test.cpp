@@ -540,6 +540,20 @@ TEST_F(CParvaneDlgTest, OpenWarnsAboutSectionsItCannotKeep)
     EXPECT_FALSE(dialog->isPackageOpen());
 }
 
+// A file too large for a package (here 2 MiB) opens nothing and says why.
+TEST_F(CParvaneDlgTest, OpenRefusesAFileTooLargeForAPackage)
+{
+    const QString path = pathOf("4x6", "Huge");
+    const QByteArray head = "[print1]\r\nlayout=Border\r\n";
+    ASSERT_TRUE(testfiles::writeBytes(path, head + QByteArray(2 * 1024 * 1024, ';')));
+    dialogs.opens.push_back({ path, "4x6", "Huge" });
+    dialog->OnOpen();
+    EXPECT_FALSE(dialog->isPackageOpen());
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_EQ(prompter.texts().first(),
+        "Failed to open the file.\nIt is larger than 1048576 bytes, more than any package file.");
+}
+
 TEST_F(CParvaneDlgTest, EscAndEnter)
 {
     newPackage("P", "4x6", {});

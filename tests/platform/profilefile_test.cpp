@@ -354,6 +354,30 @@ TEST_F(ProfileFileSaveTest, PathThatIsAFolderOrHasNoFolderFails)
     EXPECT_FALSE(ProfileFile::fromBytes("[s]\r\n").save()); // no path to save to
 }
 
+// A file one byte over the limit (here a 2 MiB package) is not read whole:
+// it reads as empty, says why, and is never saved over; one of exactly the
+// limit is read.
+TEST_F(ProfileFileSaveTest, FileLargerThanTheLimitIsRefusedAndKept)
+{
+    const QByteArray head = "[print1]\r\nlayout=Passport\r\n";
+    for (const qint64 size : { ProfileFile::kMaxFileSize, ProfileFile::kMaxFileSize + 1,
+             qint64(2) * ProfileFile::kMaxFileSize }) {
+        const QString path = m_dir.filePath(u"package %1.txt"_s.arg(size));
+        const QByteArray bytes = head + QByteArray(size - head.size(), ';');
+        ASSERT_TRUE(testfiles::writeBytes(path, bytes));
+        const bool tooLarge = size > ProfileFile::kMaxFileSize;
+        const ProfileFile profile(path);
+        EXPECT_EQ(profile.isTooLarge(), tooLarge) << size;
+        EXPECT_EQ(profile.readString(u"print1", u"layout"), tooLarge ? QString() : u"Passport"_s)
+            << size;
+        EXPECT_EQ(ProfileFile::writeProfileString(path, u"print1", u"qty", u"2"), !tooLarge)
+            << size;
+        if (tooLarge)
+            EXPECT_EQ(testfiles::readBytes(path), bytes) << size;
+    }
+    EXPECT_EQ(ProfileFile::tooLargeReason(), u"the file is larger than 1048576 bytes"_s);
+}
+
 TEST_F(ProfileFileSaveTest, FileThatCannotBeReadIsNeverOverwritten)
 {
     const QString path = m_dir.filePath(u"secret.ini"_s);

@@ -130,6 +130,20 @@ INSTANTIATE_TEST_SUITE_P(Captions, MakeCaptionTest,
             "UsedTwoLetterSkipped", letters('A', 'Z') + QStringList { "AA", "AC" }, "AB" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(EditorDocTest, PhotoDrawnToThePapersEdgeStaysOnThePaperWhenItsSizeIsAligned)
+{
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(gridRecord(0, 0, 0, kSafe4x6, 8)));
+    doc.SetScale(1.0);
+    ASSERT_EQ(doc.GetOrigin(), QPoint(0, 0));
+    ASSERT_EQ(doc.GetPaperSize(), QSize(1844, 1240));
+    // 142 pixels wide up to the right edge: raised to 144, it is moved left.
+    CImageArea *photo = doc.AddPhotoArea({ 1702, 1100, 1844, 1240 });
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->GetPaperRect(), (CRect { 1700, 1100, 1844, 1240 }));
+    EXPECT_EQ(photo->GetViewport(), (CRect { 1708, 1108, 1836, 1232 }));
+}
+
 TEST_F(EditorDocTest, AddedAreasTakeTheirPaperRectangleFromTheViewAndBecomeCurrent)
 {
     CMosellEditorDoc doc(env);
@@ -966,6 +980,18 @@ INSTANTIATE_TEST_SUITE_P(Fields, AreaFieldTest,
             "TextWidthOfFourIsRefused", kText, AF::Width, 4, false, { 100, 100, 300, 180 } },
         AreaFieldCase { "TextX", kText, AF::X, 0, true, { 0, 100, 200, 180 } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EditorDocTest, TypedHeightRoundedUpAtThePapersEdgeStaysOnThePaper)
+{
+    CMosellEditorDoc doc(env);
+    ASSERT_TRUE(doc.OnNewDocument(gridRecord(0, 0, 0, kSafe4x6, 8)));
+    doc.SetScale(1.0);
+    ASSERT_NE(doc.AddEditableArea({ 102, 1002, 302, 1082 }), nullptr);
+    ASSERT_EQ(doc.GetCurrentPaperRect(kText), (CRect { 102, 1002, 302, 1082 }));
+    // 237 ends at 1239, on the 1240-pixel paper; raised to 240 it is moved up.
+    EXPECT_TRUE(doc.SetCurrentAreaField(kText, AF::Height, 237));
+    EXPECT_EQ(doc.GetCurrentPaperRect(kText), (CRect { 102, 1000, 302, 1240 }));
+}
 
 // Head line and face size share the photo's outer height (its width when
 // turned a quarter): the one not typed makes room.

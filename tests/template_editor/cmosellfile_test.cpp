@@ -460,9 +460,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValidateTest,
             "viewport-out-of-range", "[o1] viewport \"400,99999999999,400,500\" is out of range" },
         ValidateCase { "HugeCutMargin", smallTemplate("cut_mergin=8", "cut_mergin=2000000000"),
             "cut-margin-out-of-range", "[sheet] cut_mergin 2000000000 is out of range" },
+        ValidateCase { "HugeTrimMarkLength",
+            smallTemplate("cut_mergin=8", "cut_mergin=8\r\ntrim_mark_len=2147483647"),
+            "trim-mark-len-out-of-range", "[sheet] trim_mark_len 2147483647 is out of range" },
+        ValidateCase { "NegativeTrimMarkLength",
+            smallTemplate("cut_mergin=8", "cut_mergin=8\r\ntrim_mark_len=-2147483648"),
+            "trim-mark-len-out-of-range", "[sheet] trim_mark_len -2147483648 is out of range" },
+        ValidateCase { "TrimMarkLengthAtTheLimit",
+            smallTemplate("cut_mergin=8", "cut_mergin=8\r\ntrim_mark_len=1048576"), "", "" },
+        ValidateCase { "HugeFaceSize", smallTemplate("rot=3", "rot=3\r\nfacesize=2000000000"),
+            "facesize-out-of-range", "[o0] facesize 2000000000 is out of range" },
+        ValidateCase {
+            "FaceSizeAtTheLimit", smallTemplate("rot=3", "rot=3\r\nfacesize=1048576"), "", "" },
+        ValidateCase { "HugeNegativeHeadLine",
+            smallTemplate("rot=3", "rot=3\r\nheadline=-2000000000\r\nfacesize=2000000000"),
+            "headline-out-of-range", "[o0] headline -2000000000 is out of range" },
         ValidateCase { "Empty", QByteArray(), "name-differs",
             "[sheet] name \"\" differs from the file name \"T\"" },
-        ValidateCase { "TooLarge", QByteArray(CMosellFile::kMaxFileSize + 1, ' '), "file-too-large",
+        ValidateCase { "TooLarge", QByteArray(ProfileFile::kMaxFileSize + 1, ' '), "file-too-large",
             "the file is larger than 1048576 bytes" },
         ValidateCase { "Garbage", QByteArray("\x00\xff[[==\r\n]]\n\x01", 12), "name-differs",
             "[sheet] name \"\" differs from the file name \"T\"" }),
@@ -702,7 +717,7 @@ TEST_F(MosellFileTest, NameWrittenIsTheFilesSoSavingUnderANewNameStaysOpenable)
 TEST_F(MosellFileTest, OversizedFileIsRefusedUnread)
 {
     QByteArray bytes = golden();
-    bytes.insert(bytes.indexOf("[o0]"), QByteArray(CMosellFile::kMaxFileSize, ';'));
+    bytes.insert(bytes.indexOf("[o0]"), QByteArray(ProfileFile::kMaxFileSize, ';'));
     ASSERT_TRUE(testfiles::writeBytes(templateFile, bytes));
     CSheet sheet;
     EXPECT_FALSE(file.Validate(templateFile));

@@ -141,6 +141,20 @@ INSTANTIATE_TEST_SUITE_P(Tracks, UpdatePaperRectTest,
         UpdateCase {
             "unchanged", { 60, 60, 110, 100 }, { 100, 100, 200, 180 }, { 60, 60, 110, 100 } }));
 
+TEST(ObjectArea, SizeAlignedPastThePapersEdgeIsMovedBackOntoIt)
+{
+    // Paper 400 x 300 at scale 0.5, origin (10, 10): the bottom dragged to
+    // the paper's edge gives a height of 198, which aligning raises to 200.
+    CObjectArea area;
+    area.SetPaperRect(100, 102, 200, 182);
+    area.UpdateTrackerRect(10, 10, 0.5);
+    ASSERT_EQ(area.GetTrackerRect(), (CRect { 60, 61, 110, 101 }));
+    area.m_rect = { 60, 61, 110, 160 };
+    area.UpdatePaperRect(10, 10, 0.5, 400, 300);
+    EXPECT_EQ(area.GetPaperRect(), (CRect { 100, 100, 200, 300 }));
+    EXPECT_EQ(area.GetTrackerRect(), (CRect { 60, 60, 110, 159 }));
+}
+
 TEST(ObjectArea, ScrolledTrackerKeepsItsPaperPosition)
 {
     // A scroll moves the tracker but not the last tracker rectangle; the next

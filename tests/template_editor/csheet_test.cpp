@@ -154,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackConstraintTest,
         TrackCase { "resize below the minimum", { 100, 100, 105, 104 }, { 100, 100, 108, 108 } },
         TrackCase { "resize to the minimum", { 100, 100, 108, 150 }, { 100, 100, 108, 150 } },
         TrackCase {
-            "resize just above the minimum", { 100, 100, 109, 150 }, { 100, 100, 109, 150 } }));
+            "resize just above the minimum", { 100, 100, 109, 150 }, { 100, 100, 109, 150 } },
+        // Raised to the minimum at the far corner, it would reach past the paper.
+        TrackCase { "resize below the minimum at the far corner", { 498, 297, 500, 300 },
+            { 492, 292, 500, 300 } }));
 
 TEST(SheetRubberBand, NormalisedClampedAndAtLeastTheMinimum)
 {
@@ -165,6 +168,9 @@ TEST(SheetRubberBand, NormalisedClampedAndAtLeastTheMinimum)
         CSheet::constrainRubberBand({ 10, 10, 12, 12 }, sheetRect, 8), (CRect { 10, 10, 18, 18 }));
     EXPECT_EQ(
         CSheet::constrainRubberBand({ -10, 5, 40, 60 }, sheetRect, 8), (CRect { 0, 5, 40, 60 }));
+    // Drawn small at the far corner: raised to the minimum, moved back onto the sheet.
+    EXPECT_EQ(CSheet::constrainRubberBand({ 245, 178, 260, 190 }, sheetRect, 8),
+        (CRect { 242, 172, 250, 180 }));
 }
 
 TEST_F(SheetTest, PressSearchesTextThenLogosThenPhotosAndSelectsTheHit)

@@ -114,6 +114,25 @@ TEST(CMosellEditorAppTest, RefusesAPrinterTheConfigurationLacks)
     }
 }
 
+// A custom settings file too large to be one (here 2 MiB) is named at the
+// start, which goes on without its settings.
+TEST(CMosellEditorAppTest, StartNamesACustomSettingsFileTooLargeToRead)
+{
+    QTemporaryDir work;
+    const QString save = work.filePath("save");
+    const QString path = save + "/Lumo40/IDPhoto/custom_id_setting.txt";
+    ASSERT_TRUE(testfiles::writeBytes(
+        path, "[printer]\r\nname=varnholt lumo 40\r\n" + QByteArray(2 * 1024 * 1024, ';')));
+    CMosellEditorApp app;
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(app.InitInstance(launcherArguments(kPrinter, save), prompter));
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_EQ(prompter.texts().first(),
+        "The custom settings file\n" + path
+            + "\nis larger than 1048576 bytes, more than any settings file. It is neither read "
+              "nor changed.");
+}
+
 TEST(CMosellEditorAppTest, StartsOnThePrinterWithItsFoldersAndCustomSettings)
 {
     QTemporaryDir work;

@@ -86,7 +86,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(env.printer, nullptr);
-        frame = std::make_unique<CMainFrame>(prompter, dialogs);
+        frame = std::make_unique<CMainFrame>(*framePrompter, dialogs);
         // A studio's screen: the test screen is smaller, and would leave the
         // document windows too little room to show their sheets.
         frame->resize(1280, 860);
@@ -142,12 +142,20 @@ protected:
         return found;
     }
 
+    // Another prompter for the frame and the documents, set before SetUp.
+    void usePrompter(Prompter &other)
+    {
+        framePrompter = &other;
+        env.prompter = &other;
+    }
+
     CIdPhotoConfigInfo config;
     QTemporaryDir dir;
     FakeVolumes volumes;
     CMosellEditorDoc::Environment env;
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
+    Prompter *framePrompter = &prompter;
     std::unique_ptr<CMainFrame> frame;
 };
 
