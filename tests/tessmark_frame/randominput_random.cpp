@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <utility>
+
 #include <iterator>
 
 using namespace frametest;
@@ -287,6 +289,41 @@ protected:
         list->setCurrentIndex(stream.between(0, list->count() - 1));
     }
 
+    // The keys, wherever the focus is (a field undoes its own typing), or a
+    // few steps undone and redone twice from the menu: each way back and
+    // forth writes the same bytes.
+    void undoOrRedo()
+    {
+        if (stream.chance(40)) {
+            const auto [key, modifiers]
+                = stream.pick(QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> {
+                    { Qt::Key_Z, Qt::ControlModifier }, { Qt::Key_Y, Qt::ControlModifier },
+                    { Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier } });
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(
+                focus && focus->window() == frame.get() ? focus : frame.get(), key, modifiers);
+            return;
+        }
+        frame->applyPendingEdit();
+        const CMosellEditorDoc &document = view()->GetDocument();
+        const auto bytes
+            = [&document] { return CMosellFile::toBytes(document.sheet(), document.GetTitle()); };
+        const int steps = stream.between(1, 5);
+        int undone = 0;
+        for (; undone < steps && frame->undoAction()->isEnabled(); ++undone)
+            frame->undoAction()->trigger();
+        const QByteArray back = bytes();
+        for (int i = 0; i < undone; ++i)
+            frame->redoAction()->trigger();
+        const QByteArray forth = bytes();
+        for (int i = 0; i < undone; ++i)
+            frame->undoAction()->trigger();
+        EXPECT_EQ(bytes(), back) << stream.where().toStdString() << ": undone again";
+        for (int i = 0; i < undone; ++i)
+            frame->redoAction()->trigger();
+        EXPECT_EQ(bytes(), forth) << stream.where().toStdString() << ": redone again";
+    }
+
     void save()
     {
         if (stream.chance(80))
@@ -364,6 +401,7 @@ TEST_P(RandomInputTest, EverySaveReopensToTheSameSheet)
         { "margin arrows", 2, [this] { marginStep(); } },
         { "zoom or unit", 4, [this] { zoomOrUnit(); } },
         { "save", 7, [this] { save(); } },
+        { "undo or redo", 6, [this] { undoOrRedo(); } },
         { "switch window", 2, [this] { switchWindow(); } },
         { "close window", 1, [this] { closeWindow(); } },
     };
