@@ -634,7 +634,8 @@ bool CMosellEditorDoc::FinishTrack(CObjectArea *area, bool changed)
     if (!m_sheet->finishTrack(area, changed))
         return false;
     const CRect to = area->GetPaperRect();
-    if (to.Width() != from.Width() || to.Height() != from.Height())
+    // Named here only when the drag is a step of its own.
+    if (m_editDepth == 1 && (to.Width() != from.Width() || to.Height() != from.Height()))
         m_editKind = SheetEditStep::Resize;
     return true;
 }
