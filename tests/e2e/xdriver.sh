@@ -81,12 +81,15 @@ shot() {
 # Runs a command, with a time limit in seconds, against a virtual X server of
 # its own. The server picks a free display number itself (-displayfd) and
 # reports it only once it takes connections, so tests started together never
-# share a display; it is stopped and waited for before this returns.
+# share a display; it is stopped and waited for before this returns. Without
+# -noreset the server resets whenever its last client leaves and refuses the
+# clients that connect meanwhile: a program starting while xdotool polls for
+# its window could not connect.
 virtual_x() {
     local limit=$1 display server status
     shift
     mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
         2>"$work/xvfb.log" &
     server=$!
     if ! read -r -t 30 display <"$work/display"; then
