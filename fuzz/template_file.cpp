@@ -1,0 +1,66 @@
+#include "fuzztarget.h"
+
+#include "cidphotoconfiginfo.h"
+#include "cmosellfile.h"
+#include "csheet.h"
+#include "profilefile.h"
+
+namespace {
+
+struct SampleContext
+{
+    CIdPhotoConfigInfo config;
+    CMosellFile::ReadContext context;
+
+    SampleContext()
+    {
+        config.Load(QStringLiteral(SUITE_SAMPLE_CONFIG));
+        const CPrinterInfo *printer = config.GetPrinter(0);
+        fuzz::check(printer, "the sample configuration names a printer");
+        config.SetPrinterName(printer->GetName());
+        config.Load(QStringLiteral(SUITE_SAMPLE_CONFIG));
+        context.printer = config.GetPrinter(0);
+        context.idPhotoConfig = &config;
+    }
+};
+
+} // namespace
+
+// A template as Tessmark's open and kavelo-cli's check read it, for the sample
+// configuration's first printer. The file lies in a folder that does not exist,
+// so a logo or thumbnail it names is never read from the disk.
+FUZZ_TARGET(template_file)
+{
+    fuzz::ensureApplication();
+    static const SampleContext sample;
+    const QByteArray input = fuzz::bytes(data, size);
+    // The file is called as it names itself, so the other rules are reached.
+    const QString name = ProfileFile::fromBytes(input).readString(u"sheet", u"name");
+    const QString fileName = name + u'.' + CMosellFile::kTemplateExtension;
+    const QString path = QStringLiteral("/nonexistent-suite-fuzz/") + fileName;
+
+    const CMosellFile file;
+    const bool valid = file.validateBytes(input, fileName);
+    CSheet opened;
+    const TemplateFault fault = file.openBytes(input, path, opened, sample.context);
+    fuzz::check(fault.isFault() == !valid, "open refuses exactly what the check refuses");
+    if (!valid) {
+        fuzz::check(opened.totalAreaCount() == 0, "a refused file leaves the sheet empty");
+        return 0;
+    }
+    CSheet read;
+    fuzz::check(file.readBytes(input, path, read, sample.context), "a sound file is read");
+    const int announced = ProfileFile::fromBytes(input).readInt(u"sheet", u"object", 0);
+    fuzz::check(read.totalAreaCount() == std::max(announced, 0), "every announced area is read");
+    fuzz::check(opened.totalAreaCount() == read.totalAreaCount(), "open reads what read reads");
+
+    // What Tessmark would save of it opens again and saves to the same bytes.
+    const QString savedName = CMosellFile::templateName(path);
+    const QByteArray saved = CMosellFile::toBytes(opened, savedName);
+    CSheet reopened;
+    const TemplateFault again = file.openBytes(saved, path, reopened, sample.context);
+    fuzz::check(!again.isFault(), "a saved template opens again");
+    fuzz::check(CMosellFile::toBytes(reopened, savedName) == saved,
+        "a saved template saves again to the same bytes");
+    return 0;
+}
