@@ -5,6 +5,7 @@
 
 namespace {
 
+// Any logo value other than 0 means "print the logo" and is written as such.
 bool sameItems(const CPackageData &a, const CPackageData &b)
 {
     if (a.GetCount() != b.GetCount())
@@ -13,7 +14,7 @@ bool sameItems(const CPackageData &a, const CPackageData &b)
         const CPackageItem &x = *a.GetAt(i);
         const CPackageItem &y = *b.GetAt(i);
         if (x.GetTemplateName() != y.GetTemplateName() || x.GetLocation() != y.GetLocation()
-            || x.GetQuantity() != y.GetQuantity() || x.GetLogo() != y.GetLogo())
+            || x.GetQuantity() != y.GetQuantity() || (x.GetLogo() == 0) != (y.GetLogo() == 0))
             return false;
     }
     return true;

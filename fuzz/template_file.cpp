@@ -3,6 +3,7 @@
 #include "cidphotoconfiginfo.h"
 #include "cmosellfile.h"
 #include "csheet.h"
+#include "namecheck.h"
 #include "profilefile.h"
 
 namespace {
@@ -14,13 +15,17 @@ struct SampleContext
 
     SampleContext()
     {
-        config.Load(QStringLiteral(SUITE_SAMPLE_CONFIG));
-        const CPrinterInfo *printer = config.GetPrinter(0);
-        fuzz::check(printer, "the sample configuration names a printer");
-        config.SetPrinterName(printer->GetName());
-        config.Load(QStringLiteral(SUITE_SAMPLE_CONFIG));
-        context.printer = config.GetPrinter(0);
+        // The ID-photo entry is read for a named printer only.
+        const QString path = QStringLiteral(SUITE_SAMPLE_CONFIG);
+        CConfigInfo printers;
+        QString name;
+        fuzz::check(printers.Load(path) && printers.GetPrinterName(0, name),
+            "the sample configuration names a printer");
+        config.SetPrinterName(name);
+        config.Load(path);
+        context.printer = config.FindPrinter(name);
         context.idPhotoConfig = &config;
+        fuzz::check(context.printer && config.GetPrtInfo(), "the sample printer takes ID photos");
     }
 };
 
@@ -50,12 +55,18 @@ FUZZ_TARGET(template_file)
     }
     CSheet read;
     fuzz::check(file.readBytes(input, path, read, sample.context), "a sound file is read");
-    const int announced = ProfileFile::fromBytes(input).readInt(u"sheet", u"object", 0);
-    fuzz::check(read.totalAreaCount() == std::max(announced, 0), "every announced area is read");
     fuzz::check(opened.totalAreaCount() == read.totalAreaCount(), "open reads what read reads");
+    // Without a configuration no paper text boxes are added to what the file holds.
+    CSheet bare;
+    fuzz::check(file.readBytes(input, path, bare, {}), "a sound file is read without a printer");
+    const int announced = ProfileFile::fromBytes(input).readInt(u"sheet", u"object", 0);
+    fuzz::check(bare.totalAreaCount() == std::max(announced, 0), "every announced area is read");
 
-    // What Tessmark would save of it opens again and saves to the same bytes.
+    // What Tessmark would save of it opens again and saves to the same bytes;
+    // saving refuses a name the file would not keep.
     const QString savedName = CMosellFile::templateName(path);
+    if (!NameCheck::checkStored(savedName).isAccepted())
+        return 0;
     const QByteArray saved = CMosellFile::toBytes(opened, savedName);
     CSheet reopened;
     const TemplateFault again = file.openBytes(saved, path, reopened, sample.context);

@@ -115,7 +115,11 @@ for name in "${names[@]}"; do
         failed=1
         continue
     fi
-    (run_target "$name" >"$results/$name.out"; echo $? >"$results/$name.rc") &
+    (
+        rc=0
+        run_target "$name" >"$results/$name.out" || rc=$?
+        echo "$rc" >"$results/$name.rc"
+    ) &
     running=$((running + 1))
     if [ "$running" -ge "$parallel" ]; then
         wait -n || true
