@@ -24,8 +24,8 @@ FUZZ_TARGET(command_line)
     tool.parseArguments(CUtlCommandLineInfo::toolArguments(printer, saveFolder, configPath));
     fuzz::check(tool.GetPrinterName() == printer, "the printer name arrives as it was sent");
     fuzz::check(tool.GetConfigPath() == configPath, "the configuration path arrives as sent");
-    fuzz::check(tool.GetSaveFolder()
-            == (saveFolder.endsWith(u'/') ? saveFolder : saveFolder + u'/'),
+    fuzz::check(
+        tool.GetSaveFolder() == (saveFolder.endsWith(u'/') ? saveFolder : saveFolder + u'/'),
         "the save folder arrives as sent, ending in '/'");
 
     // Process ids of this platform stay below 2^22.

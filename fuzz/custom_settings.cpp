@@ -41,7 +41,8 @@ FUZZ_TARGET(custom_settings)
         return 0;
     for (int i = 0; i < settings.GetCount(); ++i) {
         const CIdPhotoPassportTemplate *setting = settings.GetAt(i);
-        fuzz::check(setting && settings.FindByName(setting->GetName()), "a setting is found by name");
+        fuzz::check(
+            setting && settings.FindByName(setting->GetName()), "a setting is found by name");
         fuzz::check(setting->GetRotate() >= 0
                 && setting->GetRotate() <= CIdPhotoCustomTemplateInfo::kMaxRotation,
             "a setting read has a rotation the template takes");

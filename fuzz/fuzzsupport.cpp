@@ -33,7 +33,7 @@ QString scratchPath(const QString &fileName)
 {
     static const std::unique_ptr<QTemporaryDir> folder = [] {
         const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                                        : QDir::tempPath();
+                                                                       : QDir::tempPath();
         return std::make_unique<QTemporaryDir>(base + QStringLiteral("/suite-fuzz-XXXXXX"));
     }();
     check(folder->isValid(), "a scratch folder can be made");
@@ -44,7 +44,8 @@ QString writeScratch(const QString &fileName, const QByteArray &bytes)
 {
     const QString path = scratchPath(fileName);
     QFile file(path);
-    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+    check(
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
         "the scratch file can be written");
     return path;
 }

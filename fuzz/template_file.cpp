@@ -62,8 +62,9 @@ FUZZ_TARGET(template_file)
     const int announced = ProfileFile::fromBytes(input).readInt(u"sheet", u"object", 0);
     fuzz::check(bare.totalAreaCount() == std::max(announced, 0), "every announced area is read");
 
-    // What Tessmark would save of it opens again and saves to the same bytes;
-    // saving refuses a name the file would not keep.
+    // What Tessmark would save of it opens again, and saving that once more
+    // changes nothing (the first save may tidy a value: a NUL in a text becomes a
+    // blank that reading then trims). Saving refuses a name the file would not keep.
     const QString savedName = CMosellFile::templateName(path);
     if (!NameCheck::checkStored(savedName).isAccepted())
         return 0;
@@ -71,7 +72,10 @@ FUZZ_TARGET(template_file)
     CSheet reopened;
     const TemplateFault again = file.openBytes(saved, path, reopened, sample.context);
     fuzz::check(!again.isFault(), "a saved template opens again");
-    fuzz::check(CMosellFile::toBytes(reopened, savedName) == saved,
-        "a saved template saves again to the same bytes");
+    const QByteArray savedAgain = CMosellFile::toBytes(reopened, savedName);
+    CSheet third;
+    fuzz::check(!file.openBytes(savedAgain, path, third, sample.context).isFault()
+            && CMosellFile::toBytes(third, savedName) == savedAgain,
+        "saving a saved template again gives the same bytes");
     return 0;
 }

@@ -1,6 +1,6 @@
 // Feeds files to the fuzz targets without libFuzzer, so the seeds and every
 // input a fuzz run found stay checked in the normal and sanitizer test runs.
-//   fuzz_replay NAME DIR...          every file below the folders to target NAME
+//   fuzz_replay NAME PATH...         the files, and every file below the folders, to NAME
 //   fuzz_replay --check-folders DIR  every sub-folder of DIR names a target
 #include "fuzztarget.h"
 
@@ -37,9 +37,13 @@ int replay(const std::string &name, FuzzFunction function, const QStringList &fo
 {
     int files = 0;
     for (const QString &folder : folders) {
+        QStringList paths;
+        if (QFileInfo(folder).isFile())
+            paths.append(folder);
         QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
+        while (it.hasNext())
+            paths.append(it.next());
+        for (const QString &path : std::as_const(paths)) {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly)) {
                 std::fprintf(stderr, "fuzz_replay: cannot read %s\n", qPrintable(path));
@@ -72,7 +76,7 @@ int main(int argc, char **argv)
     if (argc == 3 && std::string(argv[1]) == "--check-folders")
         return checkFolders(QString::fromLocal8Bit(argv[2]));
     if (argc < 3) {
-        std::fprintf(stderr, "usage: fuzz_replay NAME DIR... | --check-folders DIR\n");
+        std::fprintf(stderr, "usage: fuzz_replay NAME PATH... | --check-folders DIR\n");
         return 2;
     }
     const auto target = targets().find(argv[1]);
