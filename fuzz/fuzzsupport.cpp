@@ -9,6 +9,20 @@
 #include <cstdlib>
 #include <memory>
 
+namespace {
+
+// Qt's image and file warnings about damaged input would fill the logs and slow
+// each run; only fatal messages stay.
+void dropMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+[[maybe_unused]] const QtMessageHandler previousHandler = qInstallMessageHandler(dropMessages);
+
+} // namespace
+
 namespace fuzz {
 
 QByteArray bytes(const uint8_t *data, size_t size)

@@ -59,6 +59,10 @@ constexpr StringTableEntry kEntries[] = {
         QT_TRANSLATE_NOOP("Parvane",
             "%1 section(s) of this package file could not be read.\n"
             "Saving the package will remove them from the file.") },
+    { ParvaneStrings::LayoutNameNotKept,
+        QT_TRANSLATE_NOOP("Parvane",
+            "Failed to save. The name of layout %1 cannot be stored in a package file as it is.\n"
+            "Please remove this layout.") },
     { ParvaneStrings::FileMenu, QT_TRANSLATE_NOOP("Parvane", "&File") },
     { ParvaneStrings::HelpMenu, QT_TRANSLATE_NOOP("Parvane", "&Help") },
     { ParvaneStrings::NewMenu, QT_TRANSLATE_NOOP("Parvane", "&New") },

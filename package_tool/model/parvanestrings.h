@@ -34,6 +34,7 @@ public:
         PackageNameColumn = 169,
         UnknownPrinter = 170,
         SectionsNotRead = 171,
+        LayoutNameNotKept = 172,
 
         // Captions of menus, dialogs and buttons.
         FileMenu = 201,

@@ -159,6 +159,12 @@ Saving the package will remove them from the file.</source>
 Beim Speichern des Pakets werden sie aus der Datei entfernt.</translation>
     </message>
     <message>
+        <source>Failed to save. The name of layout %1 cannot be stored in a package file as it is.
+Please remove this layout.</source>
+        <translation>Speichern fehlgeschlagen. Der Name von Layout %1 kann nicht unverändert in einer Paketdatei gespeichert werden.
+Bitte entfernen Sie dieses Layout.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
