@@ -126,7 +126,8 @@ int NewPackageCommand::run(const QStringList &arguments)
     }
 
     if (const auto refused = CPackageSave::refusal(package, name, path))
-        return refuse(QStringLiteral("not saved"), CPackageSave::refusalText(*refused, name));
+        return refuse(
+            QStringLiteral("not saved"), CPackageSave::refusalText(*refused, package, name));
     if (QFileInfo::exists(path) && !parser.isSet(QStringLiteral("force")))
         return refuse(QStringLiteral("already exists and is left untouched; --force replaces it"),
             name + u'\n' + ParvaneStrings::text(ParvaneStrings::AlreadyExists));

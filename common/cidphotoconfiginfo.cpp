@@ -87,7 +87,7 @@ void CIdPhotoConfigInfo::ReadTextArea(CIdPhotoPaperInfo &paper, const XmlNode &e
         else if (name == QLatin1String("Text"))
             area->text = child.text();
     }
-    area->rect = CRect { x, y, x + w, y + h };
+    area->rect = CRect::fromSize(x, y, w, h);
     paper.AddTextArea(std::move(area));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 
 // A rectangle in device or printer pixels with exclusive right and bottom
 // edges, the convention of every rectangle the configuration and the template
@@ -11,6 +12,17 @@ struct CRect
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    // The rectangle at (left, top) of the given size. A far edge beyond the int
+    // range stays at its limit instead of wrapping round; Width() and Height()
+    // of the result never overflow.
+    static constexpr CRect fromSize(int left, int top, int width, int height)
+    {
+        constexpr auto edge = [](long long origin, long long size) {
+            return static_cast<int>(std::clamp<long long>(origin + size, INT_MIN, INT_MAX));
+        };
+        return { left, top, edge(left, width), edge(top, height) };
+    }
 
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }

@@ -76,6 +76,8 @@ bool CPackageData::WriteBytes(QByteArray &bytes) const
 {
     ProfileFile profile;
     int n = 1;
+    if (firstUnkeptItem() >= 0)
+        return false;
     for (const auto &item : m_items) {
         const QString section = sectionName(n);
         bool ok = profile.writeString(section, kLayoutKey, item->GetTemplateName());
@@ -114,6 +116,21 @@ CPackageData::WriteResult CPackageData::writeFile(const QString &path) const
         break;
     }
     return WriteResult::NotWritten;
+}
+
+bool CPackageData::keepsTemplateName(const QString &name)
+{
+    // A name read back changed would name another template, or none.
+    return ProfileFile::readBack(name) == name;
+}
+
+int CPackageData::firstUnkeptItem() const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        if (!keepsTemplateName(m_items[size_t(i)]->GetTemplateName()))
+            return i;
+    }
+    return -1;
 }
 
 CPackageItem *CPackageData::GetAt(int index) const

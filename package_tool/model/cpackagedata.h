@@ -48,9 +48,14 @@ public:
     enum class WriteResult { Written, NotCreated, NotWritten };
     // Write, telling a file that could not be created from a write that failed.
     WriteResult writeFile(const QString &path) const;
-    // The file's bytes; false when an item cannot be written as a readable line
-    // (a name holding a line break), in which case the file must not be written.
+    // The file's bytes; false when an item's template name would not read back
+    // as it is (a line break, blanks or quotes around it, a character Windows-1252
+    // lacks), in which case the file must not be written.
     bool WriteBytes(QByteArray &bytes) const;
+    // True when a template name reads back from the package file unchanged.
+    static bool keepsTemplateName(const QString &name);
+    // The first item whose template name the file would not keep; -1 if none.
+    int firstUnkeptItem() const;
 
     int GetCount() const { return static_cast<int>(m_items.size()); }
     CPackageItem *GetAt(int index) const;

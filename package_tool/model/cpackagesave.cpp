@@ -2,6 +2,7 @@
 
 #include "cdirutil.h"
 #include "cpackagedata.h"
+#include "cpackageitem.h"
 #include "fileattributes.h"
 #include "namecheck.h"
 #include "prompter.h"
@@ -33,6 +34,8 @@ std::optional<ParvaneStrings::Id> CPackageSave::refusal(
     using S = ParvaneStrings;
     if (package.GetCount() == 0)
         return S::NoLayout;
+    if (package.firstUnkeptItem() >= 0)
+        return S::LayoutNameNotKept;
     if (name.isEmpty())
         return S::NoPackageName;
     if (!checkName(name, origin).isAccepted())
@@ -47,9 +50,13 @@ std::optional<ParvaneStrings::Id> CPackageSave::refusal(
 }
 
 QString CPackageSave::refusalText(
-    ParvaneStrings::Id refusal, const QString &name, NameOrigin origin)
+    ParvaneStrings::Id refusal, const CPackageData &package, const QString &name, NameOrigin origin)
 {
     QString text = ParvaneStrings::text(refusal);
+    if (refusal == ParvaneStrings::LayoutNameNotKept) {
+        const CPackageItem *item = package.GetAt(package.firstUnkeptItem());
+        return text.arg(u'"' + (item ? item->GetTemplateName() : QString()) + u'"');
+    }
     if (refusal == ParvaneStrings::NameNotAvailable) {
         if (const QString reason = NameCheck::message(checkName(name, origin)); !reason.isEmpty())
             text += u'\n' + reason;

@@ -25,13 +25,14 @@ public:
     enum class NameOrigin { Entered, Stored };
 
     // Why the package cannot be saved under name at path, or nothing: no
-    // item, no name, a name the name check refuses, a read-only or hidden file.
+    // item, an item whose template name the file would change, no name, a name
+    // the name check refuses, a read-only or hidden file.
     static std::optional<ParvaneStrings::Id> refusal(const CPackageData &package,
         const QString &name, const QString &path, NameOrigin origin = NameOrigin::Entered);
-    // The text the operator reads for a refusal: for a name the name check
-    // refuses, its reason follows the numbered message.
-    static QString refusalText(
-        ParvaneStrings::Id refusal, const QString &name, NameOrigin origin = NameOrigin::Entered);
+    // The text the operator reads for a refusal of package saved as name: for a
+    // name the name check refuses, its reason follows the numbered message.
+    static QString refusalText(ParvaneStrings::Id refusal, const CPackageData &package,
+        const QString &name, NameOrigin origin = NameOrigin::Entered);
     // Creates the folders between saveFolder and path, checks the package
     // folder's drive and free space, then writes the file whole. The
     // operator hears every refusal or failure; true when the file was written.

@@ -62,6 +62,10 @@ constexpr StringTableEntry kEntries[] = {
     { ParvaneStrings::FileTooLarge,
         QT_TRANSLATE_NOOP("Parvane",
             "Failed to open the file.\nIt is larger than %1 bytes, more than any package file.") },
+    { ParvaneStrings::LayoutNameNotKept,
+        QT_TRANSLATE_NOOP("Parvane",
+            "Failed to save. The name of layout %1 cannot be stored in a package file as it is.\n"
+            "Please remove this layout.") },
     { ParvaneStrings::FileMenu, QT_TRANSLATE_NOOP("Parvane", "&File") },
     { ParvaneStrings::HelpMenu, QT_TRANSLATE_NOOP("Parvane", "&Help") },
     { ParvaneStrings::NewMenu, QT_TRANSLATE_NOOP("Parvane", "&New") },

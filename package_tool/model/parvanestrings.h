@@ -35,6 +35,7 @@ public:
         UnknownPrinter = 170,
         SectionsNotRead = 171,
         FileTooLarge = 172,
+        LayoutNameNotKept = 173,
 
         // Captions of menus, dialogs and buttons.
         FileMenu = 201,

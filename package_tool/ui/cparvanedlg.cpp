@@ -418,7 +418,7 @@ bool CParvaneDlg::SavePackage(const QString &path, const QString &nameToCheck, b
         ? CPackageSave::NameOrigin::Stored
         : CPackageSave::NameOrigin::Entered;
     if (const auto refused = CPackageSave::refusal(m_package, nameToCheck, path, origin)) {
-        m_prompter.warn(CPackageSave::refusalText(*refused, nameToCheck, origin));
+        m_prompter.warn(CPackageSave::refusalText(*refused, m_package, nameToCheck, origin));
         return false;
     }
     if (askOverwrite && QFileInfo::exists(path) && !sameFile(path, m_currentPath)

@@ -165,6 +165,12 @@ It is larger than %1 bytes, more than any package file.</source>
 Sie ist größer als %1 Byte, mehr als jede Paketdatei.</translation>
     </message>
     <message>
+        <source>Failed to save. The name of layout %1 cannot be stored in a package file as it is.
+Please remove this layout.</source>
+        <translation>Speichern fehlgeschlagen. Der Name von Layout %1 kann nicht unverändert in einer Paketdatei gespeichert werden.
+Bitte entfernen Sie dieses Layout.</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>

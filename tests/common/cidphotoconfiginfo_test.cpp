@@ -75,6 +75,35 @@ TEST(CIdPhotoConfigInfoTest, ReadsTheFirstEntryOfThePrinterExactly)
     EXPECT_EQ(passports.FindByName("3 x 4 cm"), nullptr);
 }
 
+// Text boxes at the ends of the int range: an edge that would pass the range
+// stays at its limit instead of wrapping round to the other side.
+TEST(CIdPhotoConfigInfoTest, TextAreaEdgesStayWithinTheIntRange)
+{
+    const struct
+    {
+        const char *x, *w;
+        int left, right;
+    } cases[] = {
+        { "10", "100", 10, 110 }, { "2147483647", "50", INT_MAX, INT_MAX },
+        { "2000000000", "2000000000", 2000000000, INT_MAX },
+        { "-2147483648", "-1", INT_MIN, INT_MIN }, { "-2147483648", "2147483647", INT_MIN, -1 },
+        { "99999999999", "5", INT_MAX, INT_MAX }, // the number itself saturates
+    };
+    for (const auto &c : cases) {
+        const QByteArray xml = QByteArray("<C><PrinterInfo><Printer><Name>A</Name></Printer>"
+                                          "</PrinterInfo><IDPhotoInfo><Printer><Name>A</Name>"
+                                          "<Paper><PaperSize>4x6</PaperSize><TextArea><PixelX>")
+            + c.x + "</PixelX><PixelW>" + c.w + "</PixelW><PixelY>" + c.x + "</PixelY><PixelH>"
+            + c.w + "</PixelH></TextArea></Paper></Printer></IDPhotoInfo></C>";
+        CIdPhotoConfigInfo config;
+        config.SetPrinterName("A");
+        ASSERT_TRUE(config.LoadFromBytes(xml));
+        const TextAreaInfo *area = config.GetTextArea("4x6", 0);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->rect, (CRect { c.left, c.left, c.right, c.right })) << c.x << '+' << c.w;
+    }
+}
+
 TEST(CIdPhotoConfigInfoTest, PackageToolVariantIgnoresPassportSizes)
 {
     CIdPhotoConfigInfo config(CIdPhotoConfigInfo::PassportSizes::Ignore);

@@ -238,6 +238,56 @@ TEST(CPackageDataTest, AnUnwritableItemLeavesThePreviousFileWhole)
     EXPECT_EQ(testfiles::readBytes(path), before);
 }
 
+// Template names as the world sends them, one item each: a name the file keeps
+// is written and reads back as it was; one it would change is refused, since
+// the package would then name another template, or none.
+TEST(CPackageDataTest, TemplateNamesReadBackUnchangedOrAreNotWritten)
+{
+    const struct
+    {
+        QString name;
+        bool kept;
+    } cases[] = {
+        { "Passport", true },
+        { QString::fromUtf8("Café Nr. 1"), true },
+        { QString::fromUtf8("Ärzte 'A' €"), true },
+        { QString::fromUtf8("Zoë \"35 x 45\""), true },
+        { QString(255, QChar('x')), true },
+        { "\"Quoted\"", false },
+        { "'Single'", false },
+        { " Leading", false },
+        { "Trailing ", false },
+        { QString::fromUtf8("東京"), false },
+        { QString::fromUtf8("Паспорт"), false },
+        { QString(256, QChar('x')), false },
+    };
+    for (const auto &c : cases) {
+        CPackageData package;
+        package.Add(makeItem("Border", 1));
+        package.Add(makeItem(c.name, 2));
+        QByteArray bytes;
+        EXPECT_EQ(package.WriteBytes(bytes), c.kept) << c.name.toStdString();
+        EXPECT_EQ(package.firstUnkeptItem(), c.kept ? -1 : 1) << c.name.toStdString();
+        if (!c.kept)
+            continue;
+        CPackageData back;
+        ASSERT_TRUE(back.ReadBytes(bytes));
+        EXPECT_EQ(itemsOf(back), itemsOf(package)) << c.name.toStdString();
+    }
+}
+
+// A UTF-8 package file may name a template Windows-1252 cannot hold; the package
+// is read, but not written back in the printer's encoding with that name changed.
+TEST(CPackageDataTest, ANameFromAUtf8FileThatAnsiLacksIsNotWritten)
+{
+    CPackageData package;
+    ASSERT_TRUE(package.ReadBytes(QByteArray("\xef\xbb\xbf[print1]\r\nlayout=")
+        + QString::fromUtf8("Zoë 東京").toUtf8() + "\r\nlocation=sd\r\n"));
+    EXPECT_EQ(package.GetAt(0)->GetTemplateName(), QString::fromUtf8("Zoë 東京"));
+    QByteArray bytes;
+    EXPECT_FALSE(package.WriteBytes(bytes));
+}
+
 TEST(CPackageDataTest, AFullDiskLeavesThePreviousFileWhole)
 {
     TmpfsMount disk(QStringLiteral("64k"));
