@@ -100,5 +100,5 @@ QString TessmarkStrings::sourceText(Id id)
 
 QString TessmarkStrings::settingsFileTooLarge(const QString &path)
 {
-    return text(SettingsFileTooLarge).arg(path).arg(ProfileFile::kMaxFileSize);
+    return text(SettingsFileTooLarge).arg(path, QString::number(ProfileFile::kMaxFileSize));
 }

@@ -119,7 +119,8 @@ TEST(CMosellEditorAppTest, RefusesAPrinterTheConfigurationLacks)
 TEST(CMosellEditorAppTest, StartNamesACustomSettingsFileTooLargeToRead)
 {
     QTemporaryDir work;
-    const QString save = work.filePath("save");
+    // A folder name that looks like a placeholder is shown as it is.
+    const QString save = work.filePath("save %1 100%");
     const QString path = save + "/Lumo40/IDPhoto/custom_id_setting.txt";
     ASSERT_TRUE(testfiles::writeBytes(
         path, "[printer]\r\nname=varnholt lumo 40\r\n" + QByteArray(2 * 1024 * 1024, ';')));
