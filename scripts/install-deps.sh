@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    libqt6svg6-dev libgl-dev
+    qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 qt6-translations-l10n
-    xvfb xauth xdotool imagemagick x11-utils
+    xvfb xauth xdotool imagemagick
 )
 
 if [ "$(id -u)" -eq 0 ]; then
