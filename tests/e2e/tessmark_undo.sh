@@ -20,18 +20,12 @@ if [ "${1:-}" = "--inside" ]; then
     window Tessmark
 
     # Open: the second paper (4x6), its only template.
-    keys ctrl+o
-    window Open
-    keys Down Tab Down space Return
-    closed Open
-    window 'Passport - Tessmark'
+    open_passport
     shot opened
 
     # Photo A: the first pixel of the empty photo colour on the screen.
-    import -window root "$work/opened.png"
-    box=$(convert "$work/opened.png" -fill white -fuzz 0 +opaque 'rgb(128,192,255)' -format '%@' info:)
-    [[ $box =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || fail "no photo on the screen ($box)"
-    click $((BASH_REMATCH[1] + 20)) $((BASH_REMATCH[2] + 20))
+    first_photo
+    click "$PHOTO_X" "$PHOTO_Y"
     keys Delete
     keys ctrl+s
     sleep 1

@@ -42,20 +42,14 @@ if [ "${1:-}" = "--inside" ]; then
     shot started
 
     # Open: the second paper (4x6), its only template.
-    keys ctrl+o
-    window Open
-    keys Down Tab Down space Return
-    closed Open
-    window 'Passport - Tessmark'
+    open_passport
     shot opened
 
     # Photo A lies at the sheet's top left: the first pixel of the empty photo
     # colour. Drag it right, short of photo B.
-    import -window root "$work/opened.png"
-    box=$(convert "$work/opened.png" -fill white -fuzz 0 +opaque 'rgb(128,192,255)' -format '%@' info:)
-    [[ $box =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || fail "no photo on the screen ($box)"
-    x=$((BASH_REMATCH[1] + 20))
-    y=$((BASH_REMATCH[2] + 20))
+    first_photo
+    x=$PHOTO_X
+    y=$PHOTO_Y
     xdotool mousemove --sync "$x" "$y" mousedown 1
     for step in 10 20 30 40; do
         xdotool mousemove --sync $((x + step)) "$y"

@@ -104,6 +104,26 @@ virtual_x() {
     return "$status"
 }
 
+# Opens the 4x6 paper's only template, Passport, through Ctrl+O.
+open_passport() {
+    keys ctrl+o
+    window Open
+    keys Down Tab Down space Return
+    closed Open
+    window 'Passport - Tessmark'
+}
+
+# The first photo on the screen, the first pixel of the empty photo colour:
+# a point 20 pixels inside it in PHOTO_X, PHOTO_Y.
+first_photo() {
+    local box
+    import -window root "$work/screen.png"
+    box=$(convert "$work/screen.png" -fill white -fuzz 0 +opaque 'rgb(128,192,255)' -format '%@' info:)
+    [[ $box =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || fail "no photo on the screen ($box)"
+    PHOTO_X=$((BASH_REMATCH[1] + 20))
+    PHOTO_Y=$((BASH_REMATCH[2] + 20))
+}
+
 # A click at a point of the screen.
 click() {
     xdotool mousemove --sync "$1" "$2" click 1

@@ -119,7 +119,7 @@ TEST(CMosellEditorAppTest, RefusesAPrinterTheConfigurationLacks)
 TEST(CMosellEditorAppTest, StartNamesACustomSettingsFileTooLargeToRead)
 {
     QTemporaryDir work;
-    // A folder name that looks like a placeholder is shown as it is.
+    // A folder name holding "%1" and "%" is shown as it is.
     const QString save = work.filePath("save %1 100%");
     const QString path = save + "/Lumo40/IDPhoto/custom_id_setting.txt";
     ASSERT_TRUE(testfiles::writeBytes(
