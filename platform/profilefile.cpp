@@ -143,8 +143,12 @@ ProfileFile::Line ProfileFile::makeLine(const QByteArray &bytes, const QByteArra
     Line line;
     line.bytes = bytes;
     line.terminator = terminator;
-    const QString text
+    QString text
         = m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : AnsiCodec::toUnicode(bytes);
+    // A NUL byte ends the line's text, as it ends a C string: the writer never
+    // writes one, so a value holding it could not be written back as read.
+    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
+        text.truncate(nul);
     const QStringView content = trimmedBlanks(text);
     if (content.startsWith(u'[')) {
         const qsizetype close = content.lastIndexOf(u']');

@@ -242,6 +242,26 @@ TEST(ProfileFileTest, RefusesANulCharacter)
     EXPECT_EQ(profile.toBytes(), kSample);
 }
 
+TEST(ProfileFileTest, ANulByteEndsTheLinesText)
+{
+    const struct
+    {
+        QByteArray line;
+        QString expected;
+    } cases[] = {
+        { "k=ab\0cd"_ba, u"ab"_s },
+        { "k=\0\0\0"_ba, u""_s }, // only NULs: an empty value, not three blanks
+        { "k= ab \0 cd"_ba, u"ab"_s }, // blanks before the NUL are dropped as at a line's end
+        { "k=\"ab\0\""_ba, u"\"ab"_s }, // the closing quote lies beyond the NUL
+        { "k\0=ab"_ba, u"<default>"_s }, // the key's line has no "=" before the NUL
+    };
+    for (const auto &c : cases) {
+        const ProfileFile profile = ProfileFile::fromBytes("[s]\r\n"_ba + c.line + "\r\n");
+        EXPECT_EQ(profile.readString(u"s", u"k", u"<default>"_s), c.expected)
+            << c.line.toPercentEncoding().toStdString();
+    }
+}
+
 TEST(ProfileFileTest, Utf8ProfileReadsAndWritesUtf8)
 {
     ProfileFile profile = ProfileFile::fromBytes(
