@@ -1,9 +1,9 @@
 #include "clitestutil.h"
 
+#include "pdfpages.h"
 #include "testfiles.h"
 
 #include <QImage>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,12 +76,10 @@ TEST_F(CliRender, PdfPageHasThePapersSize)
     ASSERT_EQ(render({ "--out", out }).exitCode, 0);
     const QByteArray pdf = testfiles::readBytes(out);
     ASSERT_TRUE(pdf.startsWith("%PDF"));
-    const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    const auto match = box.match(QString::fromLatin1(pdf));
-    ASSERT_TRUE(match.hasMatch());
+    const QSizeF box = pdfpages::mediaBox(pdf);
     // 1844 x 1240 pixels at 300 dpi, in points.
-    EXPECT_NEAR(match.captured(1).toDouble(), 1844 / 300.0 * 72, 0.5);
-    EXPECT_NEAR(match.captured(2).toDouble(), 1240 / 300.0 * 72, 0.5);
+    EXPECT_NEAR(box.width(), 1844 / 300.0 * 72, 0.5);
+    EXPECT_NEAR(box.height(), 1240 / 300.0 * 72, 0.5);
 }
 
 TEST_F(CliRender, ThumbnailIsTheWritersBitmap)
