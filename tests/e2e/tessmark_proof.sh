@@ -2,8 +2,8 @@
 # Export Proof in Tessmark's real window: a prepared template is opened,
 # Ctrl+E opens the proof's file dialog, a path ending in .pdf is typed and
 # Return pressed; the PDF must then exist with the 4x6 paper's page size
-# (1844 x 1240 pixels at 300 dpi: 442.56 x 297.6 points), and the template
-# must be unchanged.
+# (1844 x 1240 pixels at 300 dpi: 442.56 x 297.6 points, which the PDF writer
+# gives in whole points), and the template must be unchanged.
 #   tessmark_proof.sh <Tessmark program> <config.xml> <Passport.ini> [screenshot-prefix]
 set -u
 
@@ -39,7 +39,8 @@ if [ "${1:-}" = "--inside" ]; then
 
     [ -f "$proof" ] || { ls -la "$work/proofs"; fail "no proof at $proof"; }
     box=$(grep -a -o '/MediaBox \[[^]]*\]' "$proof" | head -n 1)
-    [[ $box =~ ^/MediaBox\ \[0\ 0\ 442\.5[0-9]*\ 297\.[56][0-9]*\]$ ]] \
+    echo "$box" | awk '{ w = $4; h = $5; sub(/\]/, "", h)
+        exit !(w - 442.56 <= 0.5 && 442.56 - w <= 0.5 && h - 297.6 <= 0.5 && 297.6 - h <= 0.5) }' \
         || fail "the proof's page is not the 4x6 paper: $box"
     cmp "$file" "$work/original.ini" || fail "the export changed the template"
     exit 0

@@ -124,9 +124,10 @@ TEST_F(ProofTest, ExportWritesTheChosenFileAndLeavesTheTemplateAlone)
             const QByteArray bytes = testfiles::readBytes(path);
             if (extension.compare("pdf", Qt::CaseInsensitive) == 0) {
                 ASSERT_TRUE(bytes.startsWith("%PDF"));
+                // The paper's size in whole points, as the PDF writer sizes pages.
                 const QSizeF box = pdfpages::mediaBox(bytes);
-                EXPECT_NEAR(box.width(), 1844 / 300.0 * 72, 0.05);
-                EXPECT_NEAR(box.height(), 1240 / 300.0 * 72, 0.05);
+                EXPECT_NEAR(box.width(), 1844 / 300.0 * 72, 0.5);
+                EXPECT_NEAR(box.height(), 1240 / 300.0 * 72, 0.5);
                 continue;
             }
             const QImage image = QImage::fromData(bytes, "PNG");

@@ -47,6 +47,12 @@ int blackPixels(const QImage &image, const QRect &r)
     return count;
 }
 
+QRect rectOf(const CObjectArea &area)
+{
+    const CRect r = area.GetPaperRect();
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
 // The first paper of a printer with an ID photo and an editable text on
 // it, drawn as the editor shows it: a quarter scale, scrolled, the photo
 // selected.
@@ -68,15 +74,17 @@ protected:
         sheet.setSafeRect(paper->GetSafeRect());
         safe = paper->GetSafeRect();
 
-        photo = QRect(safe.left + 100, safe.top + 100, 413, 531);
+        // Placed as the sheet places areas (it may align them), then read back.
         CImageArea *area = sheet.addImageArea();
-        area->SetPaperRect(photo.left(), photo.top(), photo.right() + 1, photo.bottom() + 1);
+        area->SetPaperRect(safe.left + 100, safe.top + 100, safe.left + 513, safe.top + 631);
+        photo = rectOf(*area);
+        area->SetEmptyColor(CColor(128, 192, 255));
         area->SetPhotoType(CImageArea::kIdPhoto);
         area->SetHeadLine(60);
         area->SetFaceSize(354);
-        text = QRect(safe.left + 700, safe.top + 100, 600, 120);
         CEditableTextArea *caption = sheet.addEditableTextArea();
-        caption->SetPaperRect(text.left(), text.top(), text.right() + 1, text.bottom() + 1);
+        caption->SetPaperRect(safe.left + 700, safe.top + 100, safe.left + 1300, safe.top + 220);
+        text = rectOf(*caption);
         caption->SetCaption(QStringLiteral("Ölçü \"Ž\" Фото"));
         sheet.setScale(0.25);
         sheet.setScrollPosition(QPoint(37, 11));
@@ -89,7 +97,6 @@ protected:
     // within a colour tolerance.
     void expectSheetColours(const QImage &image, int tolerance) const
     {
-        ASSERT_EQ(image.size(), sheet.paperSize());
         // Paper outside the printable area, the printable area, the photo's
         // empty colour in its corner and its head line only with the guides.
         EXPECT_TRUE(
@@ -119,6 +126,7 @@ const PrinterCase kPrinters[] = {
 TEST_P(SheetProofTest, ImageIsThePaperAtPrintResolutionWhateverTheView)
 {
     const SheetProof proof(sheet, dpi, false);
+    ASSERT_EQ(proof.image().size(), sheet.paperSize());
     expectSheetColours(proof.image(), 0);
     EXPECT_EQ(qRound(proof.image().dotsPerMeterX() * 0.0254), dpi);
     // The editor's sheet keeps its mapping and selection.
@@ -152,12 +160,16 @@ TEST_P(SheetProofTest, PdfPageHasThePapersPhysicalSizeAndPixels)
     const QString path = dir.filePath(QStringLiteral("proof.pdf"));
     ASSERT_EQ(proof.write(path, SheetProof::Format::Pdf, QStringLiteral("test")),
         AtomicWrite::Result::Written);
+    // The PDF writer sizes pages in whole points (1/72 inch): within half a
+    // point, 0.18 mm, of the paper.
     const QSizeF box = pdfpages::mediaBox(testfiles::readBytes(path));
-    EXPECT_NEAR(box.width(), sheet.paperSize().width() * 72.0 / dpi, 0.05);
-    EXPECT_NEAR(box.height(), sheet.paperSize().height() * 72.0 / dpi, 0.05);
+    EXPECT_NEAR(box.width(), sheet.paperSize().width() * 72.0 / dpi, 0.5);
+    EXPECT_NEAR(box.height(), sheet.paperSize().height() * 72.0 / dpi, 0.5);
     QString error;
     const QImage page = pdfpages::rasterise(path, dpi, error);
     ASSERT_FALSE(page.isNull()) << error.toStdString();
+    EXPECT_NEAR(page.width(), sheet.paperSize().width(), 2);
+    EXPECT_NEAR(page.height(), sheet.paperSize().height(), 2);
     expectSheetColours(page, 6);
 }
 
