@@ -196,7 +196,8 @@ TEST(SheetProofFormatTest, ExtensionDecidesInAnyCase)
         EXPECT_EQ(SheetProof::formatOf(QString::fromUtf8(c.path)), c.format) << c.path;
 }
 
-// A 6 x 4 inch sheet at 300 dpi on a 600 dpi A4 page of 10 mm margins.
+// A 6 x 4 inch sheet at 300 dpi on a 600 dpi A4 page whose printable area
+// lies off its middle, as on printers with a wider bottom margin.
 class SheetProofPlacementTest : public ::testing::Test
 {
 protected:
@@ -208,7 +209,7 @@ protected:
 
     CSheet sheet;
     const QRectF paper { 0, 0, 210 / 25.4 * 600, 297 / 25.4 * 600 };
-    const QRectF printable = paper.adjusted(236, 236, -236, -236);
+    const QRectF printable = paper.adjusted(236, 150, -100, -600);
 };
 
 TEST_F(SheetProofPlacementTest, TrueSizeCentredOnThePaper)
