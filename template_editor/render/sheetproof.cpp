@@ -76,6 +76,8 @@ QByteArray SheetProof::encode(Format format, const QString &creator) const
     QPainter painter;
     if (!painter.begin(&writer))
         return {};
+    // Otherwise the PDF holds the sheet as a JPEG, blurring thin lines and colours.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(QRect(QPoint(0, 0), m_image.size()), m_image);
     return painter.end() ? bytes : QByteArray();
 }
@@ -110,6 +112,7 @@ void SheetProof::paintOnPage(QPainter &painter, const QRectF &paper, const QRect
     if (target.isEmpty())
         return;
     painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     // Pixels are only smoothed where they shrink, so edges stay sharp otherwise.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() < m_image.width());
     painter.drawImage(target, m_image);

@@ -170,7 +170,7 @@ TEST_P(SheetProofTest, PdfPageHasThePapersPhysicalSizeAndPixels)
     ASSERT_FALSE(page.isNull()) << error.toStdString();
     EXPECT_NEAR(page.width(), sheet.paperSize().width(), 2);
     EXPECT_NEAR(page.height(), sheet.paperSize().height(), 2);
-    expectSheetColours(page, 6);
+    expectSheetColours(page, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Printers, SheetProofTest, ::testing::ValuesIn(kPrinters));
