@@ -8,6 +8,8 @@ ProofPrintDialog::ProofPrintDialog(QPrinter &printer, QWidget *parent)
     : QPrintDialog(&printer, parent)
 {
     setWindowTitle(tr("Print Proof"));
+    // A proof is one page: there is no range to choose.
+    setOption(QAbstractPrintDialog::PrintPageRange, false);
     auto *tab = new QWidget(this);
     tab->setWindowTitle(tr("Proof"));
     m_fitToPage = new QCheckBox(tr("&Fit to page"), tab);
