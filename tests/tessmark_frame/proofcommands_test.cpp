@@ -1,6 +1,7 @@
 #include "cimagearea.h"
 #include "cmoselleditorview.h"
 #include "frametestutil.h"
+#include "localecases.h"
 #include "pdfpages.h"
 #include "proofcommands.h"
 #include "sheetpainter.h"
@@ -111,6 +112,8 @@ TEST_F(ProofTest, ExportWritesTheChosenFileAndLeavesTheTemplateAlone)
     const QStringList stems = { "proof", "Passbild Müller", "\"Ölçü\" 'Ž'", "Фото 証明写真",
         " leading blank", "comma, semicolon;" };
     const QStringList extensions = { "pdf", "PNG", "png", "Pdf" };
+    // A studio's German desktop writes numbers with a decimal comma.
+    const localecases::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
     QDir(dir.path()).mkpath("proofs");
     // A selected photo must not lend the proof its guides.
     doc->sheet().imageAreas().front()->Select(true);
@@ -206,6 +209,7 @@ class ProofPrintTest : public ProofTest, public ::testing::WithParamInterface<bo
 TEST_P(ProofPrintTest, SheetIsCentredAtTrueSizeUnlessFitted)
 {
     const bool fit = GetParam();
+    const localecases::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
     const QString path = dir.filePath("printed.pdf");
     QRectF printable; // in points, as the dialog left the printer
     dialogs.setUpPrinter = [&](QPrinter &printer) {
