@@ -2,7 +2,8 @@
 // photos with silhouettes, logos with images, editable and file-information
 // texts, trim marks) into its off-screen image, against one blit of an image
 // of the same size, the part of a repaint every view pays; one undo and one
-// redo with the repaint after them.
+// redo with the repaint after them; the same sheet exported as a proof at
+// the printer's 300 dpi, to PNG and to PDF, file written.
 // Run: cmake -S . -B build-bench -G Ninja -DSUITE_BUILD_BENCH=ON -DSUITE_BUILD_TESTS=OFF
 //        -DCMAKE_BUILD_TYPE=Release
 //      cmake --build build-bench --target view_bench && build-bench/bench/view_bench
@@ -14,9 +15,12 @@
 #include "cprinterinfo.h"
 #include "editorframe.h"
 #include "prompter.h"
+#include "sheetproof.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -218,6 +222,28 @@ void BM_Blit(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Blit)->Unit(benchmark::kMicrosecond);
+
+// Drawing the proof, encoding it and writing the file whole, as File >
+// Export Proof does.
+void BM_ExportProof(benchmark::State &state, SheetProof::Format format)
+{
+    Scene &s = scene();
+    const QTemporaryDir dir;
+    const QString path
+        = dir.filePath(format == SheetProof::Format::Pdf ? QStringLiteral("proof.pdf")
+                                                         : QStringLiteral("proof.png"));
+    const int dpi = s.doc->GetPrinterInfo()->GetDpi();
+    for (auto _ : state) {
+        const SheetProof proof(s.doc->sheet(), dpi, false);
+        if (proof.write(path, format, QStringLiteral("bench")) != AtomicWrite::Result::Written)
+            state.SkipWithError("not written");
+    }
+    state.counters["areas"] = s.doc->GetTotalAreaCount();
+    state.counters["dpi"] = dpi;
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK_CAPTURE(BM_ExportProof, png, SheetProof::Format::Png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportProof, pdf, SheetProof::Format::Pdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,35 +8,14 @@
 #include "cprinterinfo.h"
 #include "kavelocli.h"
 #include "savefoldercheck.h"
-#include "sheetpainter.h"
+#include "sheetproof.h"
 #include "thumbnailrenderer.h"
 
 #include <QFileInfo>
-#include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 
 namespace {
 
 const QString kCommand = QStringLiteral("render");
-constexpr double kInchesPerMetre = 39.3700787;
-
-bool writePdf(const QImage &image, const QString &path, int dpi)
-{
-    QPdfWriter writer(path);
-    writer.setCreator(KaveloCli::kProgramName);
-    writer.setResolution(dpi);
-    // The page has the paper's physical size: its pixels at the output resolution.
-    writer.setPageSize(QPageSize(QSizeF(double(image.width()) / dpi, double(image.height()) / dpi),
-        QPageSize::Inch, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
-    return painter.end();
-}
 
 } // namespace
 
@@ -77,8 +56,8 @@ int RenderCommand::run(const QStringList &arguments)
     const QString out = parser.value(QStringLiteral("out"));
     const QString suffix = QFileInfo(out).suffix().toLower();
     const bool thumbnail = parser.isSet(QStringLiteral("thumbnail"));
-    if (thumbnail ? suffix != QLatin1String("bmp") && suffix != QLatin1String("png")
-                  : suffix != QLatin1String("png") && suffix != QLatin1String("pdf"))
+    const std::optional<SheetProof::Format> format = SheetProof::formatOf(out);
+    if (thumbnail ? suffix != QLatin1String("bmp") && suffix != QLatin1String("png") : !format)
         return usage(thumbnail ? QStringLiteral("--out must end in .bmp or .png")
                                : QStringLiteral("--out must end in .png or .pdf"));
 
@@ -125,25 +104,10 @@ int RenderCommand::run(const QStringList &arguments)
         return KaveloCli::Success;
     }
 
-    const double scale = double(dpi) / printerDpi;
-    const QSize paper = document.GetPaperSize();
-    const QSize size(qRound(paper.width() * scale), qRound(paper.height() * scale));
-    document.SetScale(scale);
-    document.SetCentring(size.width(), size.height());
-    document.SetScrollPosition(0, 0);
-    QImage image(size, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dpi * kInchesPerMetre));
-    image.setDotsPerMeterY(qRound(dpi * kInchesPerMetre));
-    {
-        QPainter painter(&image);
-        // The printed sheet: no editing frames, guides only when asked for.
-        SheetPainter::Options preview;
-        preview.trackerFrames = false;
-        preview.guidesOnEveryIdPhoto = parser.isSet(QStringLiteral("guides"));
-        SheetPainter(preview).paint(painter, document.sheet(), size);
-    }
+    const SheetProof proof(
+        document.sheet(), printerDpi, dpi, parser.isSet(QStringLiteral("guides")));
     const bool written
-        = suffix == QLatin1String("pdf") ? writePdf(image, out, dpi) : image.save(out, "PNG");
+        = proof.write(out, *format, KaveloCli::kProgramName) == AtomicWrite::Result::Written;
     if (!written) {
         CliOutput::error(out + QStringLiteral(": cannot be written"));
         return KaveloCli::UsageError;

@@ -9,7 +9,7 @@ packages=(
     qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 qt6-translations-l10n
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick poppler-utils
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -104,6 +104,14 @@
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
+        <source>&amp;Export Proof...</source>
+        <translation>Probedruck &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Proof...</source>
+        <translation>Probedruck &amp;drucken...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -287,6 +295,48 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ProofFileDialog</name>
+    <message>
+        <source>Export Proof</source>
+        <translation>Probedruck exportieren</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;Guides (head and chin lines of ID photos)</source>
+        <translation>&amp;Hilfslinien (Kopf- und Kinnlinie der Passfotos)</translation>
+    </message>
+</context>
+<context>
+    <name>ProofPrintDialog</name>
+    <message>
+        <source>Print Proof</source>
+        <translation>Probedruck drucken</translation>
+    </message>
+    <message>
+        <source>Proof</source>
+        <translation>Probedruck</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>An Seite &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>G&amp;uides (head and chin lines of ID photos)</source>
+        <translation>&amp;Hilfslinien (Kopf- und Kinnlinie der Passfotos)</translation>
+    </message>
+    <message>
+        <source>Without &quot;Fit to page&quot; the sheet is printed at its true size, centred on the page, so that it can be checked with a ruler.</source>
+        <translation>Ohne „An Seite anpassen“ wird der Bogen in seiner wahren Größe mittig auf die Seite gedruckt, sodass er mit einem Lineal geprüft werden kann.</translation>
     </message>
 </context>
 <context>
@@ -715,6 +765,34 @@ is larger than %2 bytes, more than any settings file. It is neither read nor cha
         <translation>Die Datei der eigenen Einstellungen
 %1
 ist größer als %2 Byte, mehr als jede Einstellungsdatei. Sie wird weder gelesen noch geändert.</translation>
+    </message>
+    <message>
+        <source>A proof is written as a PDF or a PNG file, but the name
+%1
+ends in neither .pdf nor .png.</source>
+        <translation>Ein Probedruck wird als PDF- oder PNG-Datei geschrieben, aber der Name
+%1
+endet weder auf .pdf noch auf .png.</translation>
+    </message>
+    <message>
+        <source>The proof could not be written to
+%1
+The folder does not exist or may not be written to.</source>
+        <translation>Der Probedruck konnte nicht geschrieben werden nach
+%1
+Der Ordner existiert nicht oder darf nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The proof could not be written to
+%1
+The disk refused the data: it may be full, read-only or removed. A file of that name is left as it was.</source>
+        <translation>Der Probedruck konnte nicht geschrieben werden nach
+%1
+Der Datenträger hat die Daten abgelehnt: Er ist vielleicht voll, schreibgeschützt oder entfernt. Eine Datei dieses Namens bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The proof could not be printed: the printer &quot;%1&quot; could not be started.</source>
+        <translation>Der Probedruck konnte nicht gedruckt werden: Der Drucker „%1“ ließ sich nicht starten.</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,21 @@ constexpr StringTableEntry kEntries[] = {
         QT_TRANSLATE_NOOP("Tessmark",
             "The custom settings file\n%1\nis larger than %2 bytes, more than any settings "
             "file. It is neither read nor changed.") },
+    { TessmarkStrings::ProofFormatRefused,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "A proof is written as a PDF or a PNG file, but the name\n%1\nends in neither "
+            ".pdf nor .png.") },
+    { TessmarkStrings::ProofNotCreated,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "The proof could not be written to\n%1\nThe folder does not exist or may not be "
+            "written to.") },
+    { TessmarkStrings::ProofNotWritten,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "The proof could not be written to\n%1\nThe disk refused the data: it may be full, "
+            "read-only or removed. A file of that name is left as it was.") },
+    { TessmarkStrings::ProofPrintFailed,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "The proof could not be printed: the printer \"%1\" could not be started.") },
 };
 
 constexpr StringTable kTable(kContext, kEntries);

@@ -68,6 +68,13 @@ public:
         // The custom ID-photo settings file is too large to be one: the
         // file, then the largest size in bytes.
         SettingsFileTooLarge = 173,
+        // Refusals of a proof: a file name of another kind, a folder that
+        // takes no file, a disk that refused the bytes (each with the path),
+        // and a printer that could not be started (its name).
+        ProofFormatRefused = 180,
+        ProofNotCreated = 181,
+        ProofNotWritten = 182,
+        ProofPrintFailed = 183,
     };
 
     // The translated text; empty for an id the table does not hold.

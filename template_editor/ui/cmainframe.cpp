@@ -24,6 +24,7 @@
 #include "menuitemtext.h"
 #include "profilefile.h"
 #include "prompter.h"
+#include "proofcommands.h"
 #include "templatedialogs.h"
 #include "tessmarkicons.h"
 #include "tessmarkstrings.h"
@@ -120,7 +121,14 @@ void CMainFrame::createMenus()
     m_saveAction = file->addAction(
         menuItemText(tr("&Save"), Qt::CTRL | Qt::Key_S), this, &CMainFrame::OnFileSave);
     m_saveAsAction = file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
-    m_documentFileActions = { m_closeAction, m_saveAction, m_saveAsAction };
+    file->addSeparator();
+    m_exportProofAction
+        = file->addAction(menuItemText(tr("&Export Proof..."), Qt::CTRL | Qt::Key_E), this,
+            &CMainFrame::OnFileExportProof);
+    m_printProofAction = file->addAction(menuItemText(tr("&Print Proof..."), Qt::CTRL | Qt::Key_P),
+        this, &CMainFrame::OnFilePrintProof);
+    m_documentFileActions
+        = { m_closeAction, m_saveAction, m_saveAsAction, m_exportProofAction, m_printProofAction };
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &QWidget::close);
 
@@ -153,6 +161,10 @@ void CMainFrame::createMenus()
         &CMainFrame::openRequested);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
         &CMainFrame::OnFileSave);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this), &QShortcut::activated, this,
+        &CMainFrame::OnFileExportProof);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
+        &CMainFrame::OnFilePrintProof);
 }
 
 void CMainFrame::createEditMenu()
@@ -433,6 +445,21 @@ void CMainFrame::OnFileSaveAs()
     // The document asks its Save As hook for the path.
     if (CMosellEditorDoc *document = activeDocument())
         document->DoSave(QString());
+}
+
+void CMainFrame::OnFileExportProof()
+{
+    // What was typed into a bar field is part of the proof, as of a save.
+    applyPendingEdit();
+    if (const CMosellEditorDoc *document = activeDocument())
+        ProofCommands(m_dialogs, m_prompter).exportProof(this, *document);
+}
+
+void CMainFrame::OnFilePrintProof()
+{
+    applyPendingEdit();
+    if (const CMosellEditorDoc *document = activeDocument())
+        ProofCommands(m_dialogs, m_prompter).printProof(this, *document);
 }
 
 void CMainFrame::OnFileClose()

@@ -102,6 +102,9 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();
+    // The sheet as it prints, to a PDF or PNG file or to a printer.
+    void OnFileExportProof();
+    void OnFilePrintProof();
     // The Edit commands on the active template: a pending bar edit is
     // applied first, as before a save.
     void OnEditUndo();
@@ -113,6 +116,8 @@ public:
     QAction *saveAction() const { return m_saveAction; }
     QAction *saveAsAction() const { return m_saveAsAction; }
     QAction *closeAction() const { return m_closeAction; }
+    QAction *exportProofAction() const { return m_exportProofAction; }
+    QAction *printProofAction() const { return m_printProofAction; }
     QAction *undoAction() const { return m_undoAction; }
     QAction *redoAction() const { return m_redoAction; }
     QAction *toolUndoAction() const { return m_toolUndoAction; }
@@ -221,6 +226,8 @@ private:
     QAction *m_saveAction = nullptr;
     QAction *m_saveAsAction = nullptr;
     QAction *m_closeAction = nullptr;
+    QAction *m_exportProofAction = nullptr;
+    QAction *m_printProofAction = nullptr;
     QAction *m_toolSaveAction = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;

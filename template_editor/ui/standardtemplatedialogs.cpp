@@ -6,6 +6,8 @@
 #include "copenpassportdlg.h"
 #include "cprinterinfo.h"
 #include "csaveasdlg.h"
+#include "prooffiledialog.h"
+#include "proofprintdialog.h"
 #include "tessmarkstrings.h"
 #include "tessmarkworkspace.h"
 
@@ -81,4 +83,22 @@ void StandardTemplateDialogs::runAbout(QWidget *parent)
 {
     CAboutDlg dialog(parent);
     dialog.exec();
+}
+
+std::optional<TemplateDialogs::ProofExport> StandardTemplateDialogs::runExportProof(
+    QWidget *parent, const QString &suggested)
+{
+    ProofFileDialog dialog(parent, suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return ProofExport { dialog.selectedFiles().constFirst(), dialog.guides() };
+}
+
+std::optional<TemplateDialogs::ProofPrint> StandardTemplateDialogs::runPrintProof(
+    QWidget *parent, QPrinter &printer)
+{
+    ProofPrintDialog dialog(printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ProofPrint { dialog.fitToPage(), dialog.guides() };
 }

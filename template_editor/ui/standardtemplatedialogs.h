@@ -18,6 +18,8 @@ public:
     std::optional<CIdPhotoPassportTemplate> runPassportSize(QWidget *parent, int unit) override;
     std::optional<QString> chooseLogoFile(QWidget *parent, const QString &current) override;
     void runAbout(QWidget *parent) override;
+    std::optional<ProofExport> runExportProof(QWidget *parent, const QString &suggested) override;
+    std::optional<ProofPrint> runPrintProof(QWidget *parent, QPrinter &printer) override;
 
     // The logo chooser's filter: "Picture Files (*.bmp *.jpg *.jpeg *.jpe)".
     static QString logoFileFilter();

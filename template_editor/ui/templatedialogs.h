@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // The dialogs Tessmark's commands open, behind one interface so the commands
@@ -19,6 +20,16 @@ public:
     {
         CNewSheetInfo info;
         int unit = 0; // the display unit chosen in the dialog
+    };
+    struct ProofExport
+    {
+        QString path;
+        bool guides = false; // draw the head and chin lines of ID photos
+    };
+    struct ProofPrint
+    {
+        bool fitToPage = false; // otherwise printed at its true size
+        bool guides = false;
     };
 
     virtual ~TemplateDialogs() = default;
@@ -33,4 +44,9 @@ public:
     // The logo image chooser, starting from the current file.
     virtual std::optional<QString> chooseLogoFile(QWidget *parent, const QString &current) = 0;
     virtual void runAbout(QWidget *parent) = 0;
+    // The file chooser of a proof, starting at the suggested file.
+    virtual std::optional<ProofExport> runExportProof(QWidget *parent, const QString &suggested)
+        = 0;
+    // The system's print dialog, which sets the printer up.
+    virtual std::optional<ProofPrint> runPrintProof(QWidget *parent, QPrinter &printer) = 0;
 };

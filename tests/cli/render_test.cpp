@@ -1,9 +1,11 @@
 #include "clitestutil.h"
 
+#include "pdfpages.h"
 #include "testfiles.h"
+#include "tmpfsmount.h"
 
+#include <QDir>
 #include <QImage>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,12 +78,27 @@ TEST_F(CliRender, PdfPageHasThePapersSize)
     ASSERT_EQ(render({ "--out", out }).exitCode, 0);
     const QByteArray pdf = testfiles::readBytes(out);
     ASSERT_TRUE(pdf.startsWith("%PDF"));
-    const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    const auto match = box.match(QString::fromLatin1(pdf));
-    ASSERT_TRUE(match.hasMatch());
+    const QSizeF box = pdfpages::mediaBox(pdf);
     // 1844 x 1240 pixels at 300 dpi, in points.
-    EXPECT_NEAR(match.captured(1).toDouble(), 1844 / 300.0 * 72, 0.5);
-    EXPECT_NEAR(match.captured(2).toDouble(), 1240 / 300.0 * 72, 0.5);
+    EXPECT_NEAR(box.width(), 1844 / 300.0 * 72, 0.5);
+    EXPECT_NEAR(box.height(), 1240 / 300.0 * 72, 0.5);
+}
+
+// A preview is written whole or not at all: a full disk leaves no part of it.
+TEST_F(CliRender, FullDiskLeavesNoHalfFile)
+{
+    TmpfsMount disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    disk.fill("filler");
+    for (const char *name : { "sheet.png", "sheet.pdf" }) {
+        const QString out = disk.path() + u'/' + QLatin1String(name);
+        const CliRun run = render({ "--out", out });
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_TRUE(run.err.contains(QLatin1String("cannot be written"))) << name;
+        EXPECT_FALSE(QFileInfo::exists(out)) << name;
+    }
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(CliRender, ThumbnailIsTheWritersBitmap)

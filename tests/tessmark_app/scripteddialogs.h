@@ -53,4 +53,14 @@ public:
         parents.append(parent);
         ++aboutCalls;
     }
+    std::optional<ProofExport> runExportProof(QWidget *parent, const QString &) override
+    {
+        parents.append(parent);
+        return std::nullopt;
+    }
+    std::optional<ProofPrint> runPrintProof(QWidget *parent, QPrinter &) override
+    {
+        parents.append(parent);
+        return std::nullopt;
+    }
 };

@@ -3,16 +3,20 @@
 #include "cmoselleditorapp.h"
 #include "cresourcemanager.h"
 #include "namecheck.h"
+#include "prooffiledialog.h"
+#include "proofprintdialog.h"
 #include "scripteddialogs.h"
 #include "scriptedprompter.h"
 #include "sheeteditstep.h"
 #include "tessmarkstrings.h"
 #include "testfiles.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -153,6 +157,19 @@ TEST(TessmarkGermanTest, GermanSettingsGiveAGermanProgram)
     EXPECT_EQ(menus.at(1)->text(), "&Bearbeiten");
     EXPECT_EQ(frame.undoAction()->text().section(u'\t', 0, 0), "&Rückgängig");
     EXPECT_EQ(frame.toolRedoAction()->text(), "Wiederholen");
+    EXPECT_EQ(frame.exportProofAction()->text(), "Probedruck &exportieren...\tStrg+E");
+    EXPECT_EQ(frame.printProofAction()->text(), "Probedruck &drucken...\tStrg+P");
+    const ProofFileDialog proofFile(nullptr, QStringLiteral("/tmp/Passport.pdf"));
+    EXPECT_EQ(proofFile.windowTitle(), "Probedruck exportieren");
+    EXPECT_EQ(proofFile.nameFilters().first(), "PDF-Dokument (*.pdf)");
+    auto *guides = proofFile.findChild<QCheckBox *>("proofGuides");
+    ASSERT_NE(guides, nullptr);
+    EXPECT_TRUE(guides->text().startsWith("&Hilfslinien"));
+    QPrinter printer;
+    const ProofPrintDialog proofPrint(printer, nullptr);
+    auto *fit = proofPrint.findChild<QCheckBox *>("proofFitToPage");
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->text(), "An Seite &anpassen");
     resources.FreeLanguage();
 }
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -53,6 +54,26 @@ public:
         return logoFiles.takeFirst();
     }
     void runAbout(QWidget *) override { ++calls; }
+
+    // Answers of the proof commands, used once each; the print answer also
+    // sets the printer up, as the print dialog would.
+    std::optional<ProofExport> proofExport;
+    QStringList proofSuggestions;
+    std::optional<ProofPrint> proofPrint;
+    std::function<void(QPrinter &)> setUpPrinter;
+    std::optional<ProofExport> runExportProof(QWidget *, const QString &suggested) override
+    {
+        ++calls;
+        proofSuggestions.append(suggested);
+        return std::exchange(proofExport, std::nullopt);
+    }
+    std::optional<ProofPrint> runPrintProof(QWidget *, QPrinter &printer) override
+    {
+        ++calls;
+        if (proofPrint && setUpPrinter)
+            setUpPrinter(printer);
+        return std::exchange(proofPrint, std::nullopt);
+    }
 
 private:
     template <typename T> std::optional<T> none()
