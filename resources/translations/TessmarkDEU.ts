@@ -104,6 +104,10 @@
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
+        <source>Recent Templates</source>
+        <translation>Zuletzt verwendete Vorlagen</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -715,6 +719,14 @@ is larger than %2 bytes, more than any settings file. It is neither read nor cha
         <translation>Die Datei der eigenen Einstellungen
 %1
 ist größer als %2 Byte, mehr als jede Einstellungsdatei. Sie wird weder gelesen noch geändert.</translation>
+    </message>
+    <message>
+        <source>The template %1 is no longer there:
+%2
+It may have been deleted or moved, or its card taken out. It is removed from the list of recent templates.</source>
+        <translation>Die Vorlage %1 ist nicht mehr vorhanden:
+%2
+Sie wurde vielleicht gelöscht oder verschoben, oder ihre Karte wurde entnommen. Sie wird aus der Liste der zuletzt verwendeten Vorlagen entfernt.</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,10 @@ constexpr StringTableEntry kEntries[] = {
         QT_TRANSLATE_NOOP("Tessmark",
             "The custom settings file\n%1\nis larger than %2 bytes, more than any settings "
             "file. It is neither read nor changed.") },
+    { TessmarkStrings::RecentTemplateGone,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "The template %1 is no longer there:\n%2\nIt may have been deleted or moved, or its "
+            "card taken out. It is removed from the list of recent templates.") },
 };
 
 constexpr StringTable kTable(kContext, kEntries);

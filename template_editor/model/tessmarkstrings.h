@@ -68,6 +68,9 @@ public:
         // The custom ID-photo settings file is too large to be one: the
         // file, then the largest size in bytes.
         SettingsFileTooLarge = 173,
+        // A recent template whose file is gone, dropped from the list: the
+        // template name, then its path.
+        RecentTemplateGone = 190,
     };
 
     // The translated text; empty for an id the table does not hold.

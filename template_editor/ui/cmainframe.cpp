@@ -122,6 +122,8 @@ void CMainFrame::createMenus()
     m_saveAsAction = file->addAction(tr("Save &As..."), this, &CMainFrame::OnFileSaveAs);
     m_documentFileActions = { m_closeAction, m_saveAction, m_saveAsAction };
     file->addSeparator();
+    createRecentActions(*file);
+    file->addSeparator();
     file->addAction(tr("E&xit"), this, &QWidget::close);
 
     createEditMenu();
@@ -153,6 +155,45 @@ void CMainFrame::createMenus()
         &CMainFrame::openRequested);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
         &CMainFrame::OnFileSave);
+}
+
+void CMainFrame::createRecentActions(QMenu &file)
+{
+    m_noRecentAction = file.addAction(tr("Recent Templates"));
+    m_noRecentAction->setObjectName(QStringLiteral("recentNone"));
+    m_noRecentAction->setEnabled(false);
+    for (int index = 0; index < RecentTemplates::kMaxEntries; ++index) {
+        QAction *action = file.addAction(QString());
+        action->setObjectName(QStringLiteral("recent%1").arg(index + 1));
+        action->setVisible(false);
+        // The path travels with the action: the list may change before it is chosen.
+        connect(action, &QAction::triggered, this,
+            [this, action] { emit recentRequested(action->data().toString()); });
+        m_recentActions.append(action);
+    }
+}
+
+void CMainFrame::SetRecentTemplates(const QList<RecentTemplates::Entry> &entries)
+{
+    for (int index = 0; index < m_recentActions.size(); ++index) {
+        QAction *action = m_recentActions[index];
+        const bool used = index < entries.size();
+        action->setVisible(used);
+        if (!used) {
+            action->setData(QVariant());
+            continue;
+        }
+        const RecentTemplates::Entry &entry = entries[index];
+        // "&&" keeps an ampersand of the name from becoming a second mnemonic.
+        action->setText(QStringLiteral("&%1 %2 (%3)")
+                            .arg(QString::number(index + 1),
+                                QString(entry.name).replace(u'&', QStringLiteral("&&")),
+                                QString(entry.paperFolder).replace(u'&', QStringLiteral("&&"))));
+        action->setStatusTip(entry.path);
+        action->setToolTip(entry.path);
+        action->setData(entry.path);
+    }
+    m_noRecentAction->setVisible(entries.isEmpty());
 }
 
 void CMainFrame::createEditMenu()

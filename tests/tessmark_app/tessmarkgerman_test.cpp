@@ -153,6 +153,9 @@ TEST(TessmarkGermanTest, GermanSettingsGiveAGermanProgram)
     EXPECT_EQ(menus.at(1)->text(), "&Bearbeiten");
     EXPECT_EQ(frame.undoAction()->text().section(u'\t', 0, 0), "&Rückgängig");
     EXPECT_EQ(frame.toolRedoAction()->text(), "Wiederholen");
+    EXPECT_EQ(frame.noRecentAction()->text(), "Zuletzt verwendete Vorlagen");
+    EXPECT_EQ(TessmarkStrings::text(TessmarkStrings::RecentTemplateGone).section(u'\n', 0, 0),
+        "Die Vorlage %1 ist nicht mehr vorhanden:");
     resources.FreeLanguage();
 }
 
