@@ -408,13 +408,13 @@ protected:
     }
 
     QString settings() const { return work.filePath("config/Varnholt/Kavelo/Tessmark.ini"); }
-    // The golden template saved under another name.
+    // The golden template saved under another name (Windows-1252 in the file).
     QString placeTemplate(const QString &name)
     {
         const QString path
             = app.GetIdPhotoFolder() + "none/4x6/" + name + "/1844x1240/" + name + ".ini";
         QByteArray bytes = testfiles::readBytes(testfiles::dataPath("templates/Passport.ini"));
-        bytes.replace("name=Passport", "name=" + name.toUtf8());
+        bytes.replace("name=Passport", "name=" + name.toLatin1());
         EXPECT_TRUE(testfiles::writeBytes(path, bytes));
         return path;
     }
@@ -438,11 +438,12 @@ TEST_F(RecentTemplatesAppTest, TheListOutlivesTheMainFrame)
 {
     EXPECT_TRUE(recentTexts(*frame).isEmpty());
     EXPECT_TRUE(frame->noRecentAction()->isVisible());
-    const QString anna = placeTemplate("Anna");
+    // A name an older program may have written: a blank and accents.
+    const QString anna = placeTemplate("Café Müller");
     const QString ben = placeTemplate("Ben");
     open(anna);
     open(ben);
-    EXPECT_EQ(recentTexts(*frame), QStringList({ "&1 Ben (4x6)", "&2 Anna (4x6)" }));
+    EXPECT_EQ(recentTexts(*frame), QStringList({ "&1 Ben (4x6)", "&2 Café Müller (4x6)" }));
     EXPECT_FALSE(frame->noRecentAction()->isVisible());
     frame.reset();
 
@@ -454,14 +455,14 @@ TEST_F(RecentTemplatesAppTest, TheListOutlivesTheMainFrame)
     again.setRecentSettingsPath(settings());
     CMainFrame window(prompter, dialogs);
     again.attach(window, dialogs);
-    EXPECT_EQ(recentTexts(window), QStringList({ "&1 Ben (4x6)", "&2 Anna (4x6)" }));
+    EXPECT_EQ(recentTexts(window), QStringList({ "&1 Ben (4x6)", "&2 Café Müller (4x6)" }));
     EXPECT_FALSE(window.noRecentAction()->isVisible());
 
     // Chosen from the menu: opened, and on top of the list.
     window.recentActions().at(1)->trigger();
     ASSERT_NE(window.GetActiveView(), nullptr);
     EXPECT_EQ(window.GetActiveView()->GetDocument().GetPathName(), anna);
-    EXPECT_EQ(recentTexts(window), QStringList({ "&1 Anna (4x6)", "&2 Ben (4x6)" }));
+    EXPECT_EQ(recentTexts(window), QStringList({ "&1 Café Müller (4x6)", "&2 Ben (4x6)" }));
     // Chosen again: the open window comes to the front, no second one.
     window.recentActions().at(0)->trigger();
     EXPECT_EQ(window.documentWindows().size(), 1);
@@ -471,13 +472,14 @@ TEST_F(RecentTemplatesAppTest, TheListOutlivesTheMainFrame)
 
 TEST_F(RecentTemplatesAppTest, KeepsFourAndMovesAReopenedOneToTheTop)
 {
-    for (const char *name : { "Anna", "Ben", "Carl", "Dora", "Emil" })
+    for (const char *name : { "Anna", "Ben", "Carl", "Dora", "Tom&Jerry" })
         open(placeTemplate(name));
+    // An ampersand of a name is shown, not taken as the entry's key.
     EXPECT_EQ(recentTexts(*frame),
-        QStringList({ "&1 Emil (4x6)", "&2 Dora (4x6)", "&3 Carl (4x6)", "&4 Ben (4x6)" }));
+        QStringList({ "&1 Tom&&Jerry (4x6)", "&2 Dora (4x6)", "&3 Carl (4x6)", "&4 Ben (4x6)" }));
     open(placeTemplate("Carl")); // already open: brought to the front
     EXPECT_EQ(recentTexts(*frame),
-        QStringList({ "&1 Carl (4x6)", "&2 Emil (4x6)", "&3 Dora (4x6)", "&4 Ben (4x6)" }));
+        QStringList({ "&1 Carl (4x6)", "&2 Tom&&Jerry (4x6)", "&3 Dora (4x6)", "&4 Ben (4x6)" }));
     EXPECT_EQ(frame->documentWindows().size(), 5);
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
