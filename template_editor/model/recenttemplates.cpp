@@ -87,12 +87,9 @@ bool RecentTemplates::isStorable(const QString &path)
 {
     if (path.isEmpty() || !QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
         return false;
-    return ProfileFile::readBack(storedText(path), kEncoding) == path;
-}
-
-QString RecentTemplates::storedText(const QString &path)
-{
-    return u'"' + path + u'"';
+    // Blanks and quotes are only dropped at a value's ends, where an absolute
+    // path has its "/" and a template its ".ini".
+    return ProfileFile::keepsValue(path, kEncoding);
 }
 
 void RecentTemplates::save() const
@@ -102,8 +99,8 @@ void RecentTemplates::save() const
     // Read again first: other sections of the file stay as they are.
     ProfileFile file(m_settingsPath, kEncoding);
     for (int index = 0; index < kMaxEntries; ++index)
-        file.writeString(kSection, keyOf(index),
-            index < m_paths.size() ? storedText(m_paths[index]) : QString());
+        file.writeString(
+            kSection, keyOf(index), index < m_paths.size() ? m_paths[index] : QString());
     // A list that cannot be written is kept for this run; nothing else depends on it.
     file.save();
 }

@@ -51,8 +51,6 @@ public:
     static bool isStorable(const QString &path);
 
 private:
-    // Quoted, so blanks and quotes at either end of a path survive.
-    static QString storedText(const QString &path);
     void save() const;
 
     QString m_settingsPath;

@@ -33,7 +33,7 @@ if [ "${1:-}" = "--inside" ]; then
     start
     open_passport
     quit
-    grep -a -q -F "File1=\"$template\"" "$settings" || {
+    grep -a -q -x -F "File1=$template"$'\r' "$settings" || {
         cat "$settings"
         fail "the settings file does not list the opened template first"
     }
