@@ -112,6 +112,10 @@
         <translation>Probedruck &amp;drucken...</translation>
     </message>
     <message>
+        <source>Recent Templates</source>
+        <translation>Zuletzt verwendete Vorlagen</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -793,6 +797,14 @@ Der Datenträger hat die Daten abgelehnt: Er ist vielleicht voll, schreibgeschü
     <message>
         <source>The proof could not be printed: the printer &quot;%1&quot; could not be started.</source>
         <translation>Der Probedruck konnte nicht gedruckt werden: Der Drucker „%1“ ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>The template %1 is no longer there:
+%2
+It may have been deleted or moved, or its card taken out. It is removed from the list of recent templates.</source>
+        <translation>Die Vorlage %1 ist nicht mehr vorhanden:
+%2
+Sie wurde vielleicht gelöscht oder verschoben, oder ihre Karte wurde entnommen. Sie wird aus der Liste der zuletzt verwendeten Vorlagen entfernt.</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,7 @@ bool CMosellEditorDoc::DoFileSave()
         return false;
     m_neverSaved = false;
     markSaved();
+    emit saved();
     return true;
 }
 
@@ -236,6 +237,8 @@ bool CMosellEditorDoc::DoSave(const QString &path, bool replace)
     }
     markSaved();
     emit updateViews(HintSaved);
+    if (replace)
+        emit saved();
     return true;
 }
 

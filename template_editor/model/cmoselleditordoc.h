@@ -247,6 +247,9 @@ signals:
     void showSelection();
     // Undo or redo replaced the areas: pointers to the old ones are void.
     void contentRestored();
+    // The template was written under its path name: a save, or a Save As
+    // that renamed it (not a copy written elsewhere).
+    void saved();
 
 private:
     // The modified mark as the undo history reports it.

@@ -97,6 +97,10 @@ constexpr StringTableEntry kEntries[] = {
     { TessmarkStrings::ProofPrintFailed,
         QT_TRANSLATE_NOOP("Tessmark",
             "The proof could not be printed: the printer \"%1\" could not be started.") },
+    { TessmarkStrings::RecentTemplateGone,
+        QT_TRANSLATE_NOOP("Tessmark",
+            "The template %1 is no longer there:\n%2\nIt may have been deleted or moved, or its "
+            "card taken out. It is removed from the list of recent templates.") },
 };
 
 constexpr StringTable kTable(kContext, kEntries);

@@ -75,6 +75,9 @@ public:
         ProofNotCreated = 181,
         ProofNotWritten = 182,
         ProofPrintFailed = 183,
+        // A recent template whose file is gone, dropped from the list: the
+        // template name, then its path.
+        RecentTemplateGone = 190,
     };
 
     // The translated text; empty for an id the table does not hold.

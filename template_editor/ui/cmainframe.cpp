@@ -130,6 +130,8 @@ void CMainFrame::createMenus()
     m_documentFileActions
         = { m_closeAction, m_saveAction, m_saveAsAction, m_exportProofAction, m_printProofAction };
     file->addSeparator();
+    createRecentActions(*file);
+    file->addSeparator();
     file->addAction(tr("E&xit"), this, &QWidget::close);
 
     createEditMenu();
@@ -165,6 +167,45 @@ void CMainFrame::createMenus()
         &CMainFrame::OnFileExportProof);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
         &CMainFrame::OnFilePrintProof);
+}
+
+void CMainFrame::createRecentActions(QMenu &file)
+{
+    m_noRecentAction = file.addAction(tr("Recent Templates"));
+    m_noRecentAction->setObjectName(QStringLiteral("recentNone"));
+    m_noRecentAction->setEnabled(false);
+    for (int index = 0; index < RecentTemplates::kMaxEntries; ++index) {
+        QAction *action = file.addAction(QString());
+        action->setObjectName(QStringLiteral("recent%1").arg(index + 1));
+        action->setVisible(false);
+        // The path travels with the action: the list may change before it is chosen.
+        connect(action, &QAction::triggered, this,
+            [this, action] { emit recentRequested(action->data().toString()); });
+        m_recentActions.append(action);
+    }
+}
+
+void CMainFrame::SetRecentTemplates(const QList<RecentTemplates::Entry> &entries)
+{
+    for (int index = 0; index < m_recentActions.size(); ++index) {
+        QAction *action = m_recentActions[index];
+        const bool used = index < entries.size();
+        action->setVisible(used);
+        if (!used) {
+            action->setData(QVariant());
+            continue;
+        }
+        const RecentTemplates::Entry &entry = entries[index];
+        // "&&" keeps an ampersand of the name from becoming a second mnemonic.
+        action->setText(QStringLiteral("&%1 %2 (%3)")
+                            .arg(QString::number(index + 1),
+                                QString(entry.name).replace(u'&', QStringLiteral("&&")),
+                                QString(entry.paperFolder).replace(u'&', QStringLiteral("&&"))));
+        action->setStatusTip(entry.path);
+        action->setToolTip(entry.path);
+        action->setData(entry.path);
+    }
+    m_noRecentAction->setVisible(entries.isEmpty());
 }
 
 void CMainFrame::createEditMenu()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editorframe.h"
+#include "recenttemplates.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -122,6 +123,13 @@ public:
     QAction *redoAction() const { return m_redoAction; }
     QAction *toolUndoAction() const { return m_toolUndoAction; }
     QAction *toolRedoAction() const { return m_toolRedoAction; }
+    // The File menu's numbered recent templates, most recent first; only the
+    // first entries-count ones are visible.
+    QList<QAction *> recentActions() const { return m_recentActions; }
+    // Shown, disabled, while the list is empty.
+    QAction *noRecentAction() const { return m_noRecentAction; }
+    // The File menu lists these templates, numbered 1 to 4.
+    void SetRecentTemplates(const QList<RecentTemplates::Entry> &entries);
     // True while the menus of a document window are shown.
 
     // No context menu over the bars: Qt's would hide bars that the View menu
@@ -132,6 +140,7 @@ signals:
     void newRequested(); // File > New, Ctrl+N, toolbar New
     void openRequested(); // File > Open..., Ctrl+O, toolbar Open
     void aboutRequested(); // Help > About Tessmark..., toolbar About
+    void recentRequested(const QString &path); // File > 1 ... 4
 
 protected:
     // Exit: each modified template asks first; a Cancel keeps everything open.
@@ -144,6 +153,7 @@ private:
 
     void createMenus();
     void createEditMenu();
+    void createRecentActions(QMenu &file);
     // Texts and states of the undo and redo actions from the active template.
     void updateUndoActions();
     // The keys of undo and redo: a text field with the focus undoes its own
@@ -238,6 +248,8 @@ private:
     QMenu *m_editMenu = nullptr;
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_documentFileActions;
+    QList<QAction *> m_recentActions;
+    QAction *m_noRecentAction = nullptr;
 
     // The document window whose view the bars show.
     QPointer<CChildFrame> m_activeChild;

@@ -32,6 +32,21 @@ bool CMosellEditorApp::acquireInstance()
     return m_instance->tryAcquire();
 }
 
+bool CMosellEditorApp::InitInstance(const QStringList &arguments, Prompter &prompter)
+{
+    const bool started = load(arguments, prompter);
+    // The list shows the templates of the printer the folders are now built for.
+    showRecentTemplates();
+    return started;
+}
+
+void CMosellEditorApp::setRecentSettingsPath(const QString &path)
+{
+    m_recent = RecentTemplates(path);
+    m_recent.load();
+    showRecentTemplates();
+}
+
 bool CMosellEditorApp::GetNewSheetInfo(CNewSheetInfo *info) const
 {
     if (!info)
@@ -58,6 +73,9 @@ void CMosellEditorApp::attach(CMainFrame &frame, TemplateDialogs &dialogs)
     QObject::connect(&frame, &CMainFrame::newRequested, &frame, [this] { OnFileNew(); });
     QObject::connect(&frame, &CMainFrame::openRequested, &frame, [this] { OnFileOpen(); });
     QObject::connect(&frame, &CMainFrame::aboutRequested, &frame, [this] { OnAppAbout(); });
+    QObject::connect(&frame, &CMainFrame::recentRequested, &frame,
+        [this](const QString &path) { OnFileOpenRecent(path); });
+    showRecentTemplates();
 }
 
 void CMosellEditorApp::OnFileNew()
@@ -73,23 +91,43 @@ void CMosellEditorApp::OnFileNew()
     auto document = std::make_unique<CMosellEditorDoc>(MakeDocumentEnvironment());
     if (!document->OnNewDocument(m_newSheetInfo))
         return; // the record names no paper of the printer
-    m_frame->OpenDocumentWindow(std::move(document));
+    showDocument(std::move(document));
 }
 
 void CMosellEditorApp::OnFileOpen()
 {
     if (!m_frame || !m_dialogs)
         return;
-    const std::optional<QString> path = m_dialogs->runOpen(m_frame);
-    if (!path)
+    if (const std::optional<QString> path = m_dialogs->runOpen(m_frame))
+        openTemplate(*path);
+}
+
+void CMosellEditorApp::OnFileOpenRecent(const QString &path)
+{
+    if (!m_frame)
         return;
+    if (!QFileInfo(path).isFile()) {
+        // Deleted, moved, or on a card that was taken out.
+        if (prompter())
+            prompter()->warn(TessmarkStrings::text(TessmarkStrings::RecentTemplateGone)
+                                 .arg(CMosellFile::templateName(path), path));
+        m_recent.remove(path);
+        showRecentTemplates();
+        return;
+    }
+    openTemplate(path);
+}
+
+void CMosellEditorApp::openTemplate(const QString &path)
+{
     // A template open already comes to the front: two documents of one file
     // would each overwrite the other's changes when saved.
-    const QString file = QFileInfo(*path).canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
     for (CChildFrame *window : m_frame->documentWindows()) {
         if (!file.isEmpty()
             && QFileInfo(window->document().GetPathName()).canonicalFilePath() == file) {
             m_frame->mdiArea()->setActiveSubWindow(window);
+            rememberTemplate(window->document().GetPathName());
             return;
         }
     }
@@ -99,22 +137,45 @@ void CMosellEditorApp::OnFileOpen()
         if (prompter())
             prompter()->warn(TessmarkStrings::text(TessmarkStrings::InvalidFormat), details);
     };
-    if (const TemplateFault fault = CMosellFile().validation(*path); fault.isFault()) {
+    if (const TemplateFault fault = CMosellFile().validation(path); fault.isFault()) {
         refuse(fault.text());
         return;
     }
     auto document = std::make_unique<CMosellEditorDoc>(MakeDocumentEnvironment());
-    if (!document->OnOpenDocument(*path)) {
+    if (!document->OnOpenDocument(path)) {
         // Unreadable since the check, or a paper the printer does not have.
         CSheet sheet;
         const CPrinterInfo *printer = GetPrinter();
-        const bool noPaper = CMosellFile().Read(*path, sheet, {}) && printer
+        const bool noPaper = CMosellFile().Read(path, sheet, {}) && printer
             && !printer->FindPaperById(sheet.ribbon());
         refuse(noPaper ? TemplateFault::ribbonNotAPaper(sheet.ribbon(), printer->GetName()).text()
-                       : CMosellFile::unreadable(*path).text());
+                       : CMosellFile::unreadable(path).text());
         return;
     }
+    const QString opened = document->GetPathName();
+    showDocument(std::move(document));
+    rememberTemplate(opened);
+}
+
+void CMosellEditorApp::showDocument(std::unique_ptr<CMosellEditorDoc> document)
+{
+    const CMosellEditorDoc *saved = document.get();
+    QObject::connect(saved, &CMosellEditorDoc::saved, saved,
+        [this, saved] { rememberTemplate(saved->GetPathName()); });
     m_frame->OpenDocumentWindow(std::move(document));
+}
+
+void CMosellEditorApp::rememberTemplate(const QString &path)
+{
+    // A path the settings file cannot hold is simply not listed.
+    if (m_recent.add(path))
+        showRecentTemplates();
+}
+
+void CMosellEditorApp::showRecentTemplates()
+{
+    if (m_frame)
+        m_frame->SetRecentTemplates(m_recent.entriesIn(GetIdPhotoFolder()));
 }
 
 void CMosellEditorApp::OnAppAbout()
@@ -137,6 +198,7 @@ int CMosellEditorApp::run(int &argc, char **argv)
     m_resources.Init();
     m_resources.LoadLanguage();
 
+    setRecentSettingsPath(RecentTemplates::defaultSettingsPath());
     int exitCode = 0;
     {
         MessageBoxPrompter prompter;

@@ -915,6 +915,30 @@ TEST_F(SaveDocTest, ACopySavedElsewhereKeepsTheDocumentsPathAndName)
     EXPECT_EQ(doc->sheet().name(), "Passport");
 }
 
+// What the recent-template list hears of: every write under the document's
+// own path (first save, save, Save As), never a copy or a refused save.
+TEST_F(SaveDocTest, TellsOfEverySaveUnderItsOwnPath)
+{
+    auto doc = newDoc();
+    QStringList saved;
+    QObject::connect(
+        doc.get(), &CMosellEditorDoc::saved, [&] { saved.append(doc->GetPathName()); });
+    const QString first = doc->GetPathName();
+    ASSERT_TRUE(doc->DoFileSave());
+    doc->SetCutMargin(8);
+    ASSERT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(saved, QStringList({ first, first }));
+
+    ASSERT_TRUE(doc->DoSave(QFileInfo(first).absolutePath() + "/Copy.ini", false));
+    chosenPath = QString(); // Save As cancelled
+    EXPECT_FALSE(doc->DoSave({}));
+    EXPECT_EQ(saved.size(), 2);
+
+    chosenPath = dir.filePath("IDPhoto/none/4x6/Other/1844x1240/Other.ini");
+    ASSERT_TRUE(doc->DoSave({}));
+    EXPECT_EQ(saved, QStringList({ first, first, chosenPath }));
+}
+
 // A value typed into the area bar, for a photo with an 8-pixel cut margin whose
 // paper rectangle is (100, 100, 300, 180) on the 1844 x 1240 paper, and for a
 // text area on the same rectangle.

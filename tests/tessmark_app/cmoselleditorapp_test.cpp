@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -393,6 +394,152 @@ TEST_F(AppCommandTest, AboutAndSaveAsGoThroughTheDialogs)
     dialogs.saveAsPath.reset();
     EXPECT_FALSE(app.AskSaveAsName(path));
     EXPECT_EQ(path, proposed);
+}
+
+// Templates reached through the File menu's recent list, kept in a settings
+// file of the test's own.
+class RecentTemplatesAppTest : public AppCommandTest
+{
+protected:
+    void SetUp() override
+    {
+        AppCommandTest::SetUp();
+        app.setRecentSettingsPath(settings());
+    }
+
+    QString settings() const { return work.filePath("config/Varnholt/Kavelo/Tessmark.ini"); }
+    // The golden template saved under another name (Windows-1252 in the file).
+    QString placeTemplate(const QString &name)
+    {
+        const QString path
+            = app.GetIdPhotoFolder() + "none/4x6/" + name + "/1844x1240/" + name + ".ini";
+        QByteArray bytes = testfiles::readBytes(testfiles::dataPath("templates/Passport.ini"));
+        bytes.replace("name=Passport", "name=" + name.toLatin1());
+        EXPECT_TRUE(testfiles::writeBytes(path, bytes));
+        return path;
+    }
+    void open(const QString &path)
+    {
+        dialogs.openPath = path;
+        frame->openAction()->trigger();
+    }
+    // The texts of the visible recent entries.
+    static QStringList recentTexts(const CMainFrame &window)
+    {
+        QStringList texts;
+        for (const QAction *action : window.recentActions())
+            if (action->isVisible())
+                texts.append(action->text());
+        return texts;
+    }
+};
+
+TEST_F(RecentTemplatesAppTest, TheListOutlivesTheMainFrame)
+{
+    EXPECT_TRUE(recentTexts(*frame).isEmpty());
+    EXPECT_TRUE(frame->noRecentAction()->isVisible());
+    // A name an older program may have written: a blank and accents.
+    const QString anna = placeTemplate("Café Müller");
+    const QString ben = placeTemplate("Ben");
+    open(anna);
+    open(ben);
+    EXPECT_EQ(recentTexts(*frame), QStringList({ "&1 Ben (4x6)", "&2 Café Müller (4x6)" }));
+    EXPECT_FALSE(frame->noRecentAction()->isVisible());
+    frame.reset();
+
+    // The program started again.
+    CMosellEditorApp again;
+    again.setPrompter(&prompter);
+    again.setVolumes(&volumes);
+    ASSERT_TRUE(again.InitInstance(launcherArguments(kPrinter, work.filePath("save")), prompter));
+    again.setRecentSettingsPath(settings());
+    CMainFrame window(prompter, dialogs);
+    again.attach(window, dialogs);
+    EXPECT_EQ(recentTexts(window), QStringList({ "&1 Ben (4x6)", "&2 Café Müller (4x6)" }));
+    EXPECT_FALSE(window.noRecentAction()->isVisible());
+
+    // Chosen from the menu: opened, and on top of the list.
+    window.recentActions().at(1)->trigger();
+    ASSERT_NE(window.GetActiveView(), nullptr);
+    EXPECT_EQ(window.GetActiveView()->GetDocument().GetPathName(), anna);
+    EXPECT_EQ(recentTexts(window), QStringList({ "&1 Café Müller (4x6)", "&2 Ben (4x6)" }));
+    // Chosen again: the open window comes to the front, no second one.
+    window.recentActions().at(0)->trigger();
+    EXPECT_EQ(window.documentWindows().size(), 1);
+    EXPECT_EQ(dialogs.openCalls, 2); // the two opens before the restart
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+TEST_F(RecentTemplatesAppTest, KeepsFourAndMovesAReopenedOneToTheTop)
+{
+    for (const char *name : { "Anna", "Ben", "Carl", "Dora", "Tom&Jerry" })
+        open(placeTemplate(name));
+    // An ampersand of a name is shown, not taken as the entry's key.
+    EXPECT_EQ(recentTexts(*frame),
+        QStringList({ "&1 Tom&&Jerry (4x6)", "&2 Dora (4x6)", "&3 Carl (4x6)", "&4 Ben (4x6)" }));
+    open(placeTemplate("Carl")); // already open: brought to the front
+    EXPECT_EQ(recentTexts(*frame),
+        QStringList({ "&1 Carl (4x6)", "&2 Tom&&Jerry (4x6)", "&3 Dora (4x6)", "&4 Ben (4x6)" }));
+    EXPECT_EQ(frame->documentWindows().size(), 5);
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+// A template saved under a new name is the most recent one.
+TEST_F(RecentTemplatesAppTest, SaveAsPutsTheNewNameOnTop)
+{
+    open(placeTemplate("Anna"));
+    dialogs.saveAsPath = app.GetIdPhotoFolder() + "none/4x6/Carl/1844x1240/Carl.ini";
+    frame->saveAsAction()->trigger();
+    ASSERT_TRUE(QFile::exists(*dialogs.saveAsPath));
+    EXPECT_EQ(recentTexts(*frame), QStringList({ "&1 Carl (4x6)", "&2 Anna (4x6)" }));
+    EXPECT_EQ(frame->recentActions().first()->data().toString(), *dialogs.saveAsPath);
+    EXPECT_TRUE(prompter.messages().isEmpty());
+}
+
+// A template deleted, or on a card taken out, is dropped with a message; a
+// template that is there but damaged is refused as File > Open refuses it.
+TEST_F(RecentTemplatesAppTest, AGoneTemplateIsDroppedWithAMessage)
+{
+    const QString anna = placeTemplate("Anna");
+    const QString ben = placeTemplate("Ben");
+    open(anna);
+    open(ben);
+    frame->closeAction()->trigger();
+    frame->closeAction()->trigger();
+    ASSERT_TRUE(frame->documentWindows().isEmpty());
+
+    ASSERT_TRUE(QFile::remove(anna));
+    frame->recentActions().at(1)->trigger();
+    EXPECT_EQ(prompter.messages(),
+        QList<ScriptedPrompter::Message>({ { Prompter::Kind::Warning, Prompter::Icon::Warning,
+            "The template Anna is no longer there:\n" + anna
+                + "\nIt may have been deleted or moved, or its card taken out. It is removed "
+                  "from the list of recent templates.",
+            {} } }));
+    EXPECT_TRUE(frame->documentWindows().isEmpty());
+    EXPECT_EQ(recentTexts(*frame), QStringList({ "&1 Ben (4x6)" }));
+    RecentTemplates stored(settings());
+    stored.load();
+    EXPECT_EQ(stored.paths(), QStringList({ ben }));
+
+    // The whole card gone: the last entry goes too.
+    ASSERT_TRUE(QDir(work.filePath("save")).removeRecursively());
+    frame->recentActions().at(0)->trigger();
+    EXPECT_EQ(prompter.messages().size(), 2);
+    EXPECT_TRUE(recentTexts(*frame).isEmpty());
+    EXPECT_TRUE(frame->noRecentAction()->isVisible());
+}
+
+TEST_F(RecentTemplatesAppTest, ADamagedTemplateIsRefusedAndStaysListed)
+{
+    const QString anna = placeTemplate("Anna");
+    open(anna);
+    frame->closeAction()->trigger();
+    ASSERT_TRUE(testfiles::writeBytes(anna, "[sheet]\r\nobject=1\r\n"));
+    frame->recentActions().at(0)->trigger();
+    ASSERT_EQ(prompter.texts(), QStringList({ "Failed to open the file. Invalid format." }));
+    EXPECT_TRUE(frame->documentWindows().isEmpty());
+    EXPECT_EQ(recentTexts(*frame), QStringList({ "&1 Anna (4x6)" }));
 }
 
 } // namespace

@@ -170,6 +170,9 @@ TEST(TessmarkGermanTest, GermanSettingsGiveAGermanProgram)
     auto *fit = proofPrint.findChild<QCheckBox *>("proofFitToPage");
     ASSERT_NE(fit, nullptr);
     EXPECT_EQ(fit->text(), "An Seite &anpassen");
+    EXPECT_EQ(frame.noRecentAction()->text(), "Zuletzt verwendete Vorlagen");
+    EXPECT_EQ(TessmarkStrings::text(TessmarkStrings::RecentTemplateGone).section(u'\n', 0, 0),
+        "Die Vorlage %1 ist nicht mehr vorhanden:");
     resources.FreeLanguage();
 }
 
