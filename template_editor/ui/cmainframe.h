@@ -106,6 +106,9 @@ public:
     // applied first, as before a save.
     void OnEditUndo();
     void OnEditRedo();
+    // View ▸ Fit: the active view takes the largest zoom ratio that shows
+    // its whole sheet.
+    void OnViewFit();
 
     // The menu actions, for the program and its tests.
     QAction *newAction() const { return m_newAction; }
@@ -115,6 +118,7 @@ public:
     QAction *closeAction() const { return m_closeAction; }
     QAction *undoAction() const { return m_undoAction; }
     QAction *redoAction() const { return m_redoAction; }
+    QAction *fitAction() const { return m_fitAction; }
     QAction *toolUndoAction() const { return m_toolUndoAction; }
     QAction *toolRedoAction() const { return m_toolRedoAction; }
     // True while the menus of a document window are shown.
@@ -221,6 +225,7 @@ private:
     QAction *m_saveAction = nullptr;
     QAction *m_saveAsAction = nullptr;
     QAction *m_closeAction = nullptr;
+    QAction *m_fitAction = nullptr;
     QAction *m_toolSaveAction = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
