@@ -294,7 +294,7 @@ CRect CSheet::paperInView() const
 
 int CSheet::minimumSide() const
 {
-    return static_cast<int>((2 * m_cutMargin + 4) * m_scale);
+    return static_cast<int>(minimumPaperSide() * m_scale);
 }
 
 void CSheet::clampToMinimum(const CRect &paper, int minSide, CRect &rect)
@@ -497,7 +497,7 @@ CRect CSheet::placeSnap(const EdgeSnap::Result &snap, int edges) const
     // it carried past the edge snapped to goes back one step instead, so
     // that it touches what it snapped to rather than covering it.
     constexpr int kSizeStep = 4;
-    const int minSide = 2 * m_cutMargin + 4;
+    const int minSide = minimumPaperSide();
     if (edges != EdgeSnap::All) {
         if ((edges & EdgeSnap::Right) && snap.x && r.right > *snap.x
             && r.Width() - kSizeStep >= minSide)

@@ -126,9 +126,11 @@ public:
     void deselectAll();
 
     // The paper in view pixels and the smallest side a photo may be dragged to
-    // (twice the cut margin plus 4 paper pixels, scaled).
+    // (minimumPaperSide, scaled).
     CRect paperInView() const;
     int minimumSide() const;
+    // Twice the cut margin plus 4 paper pixels.
+    int minimumPaperSide() const { return 2 * m_cutMargin + 4; }
     // Tracking rule: a move is pushed back onto the paper; a resize is
     // clamped as clampToMinimum does.
     static void constrainTrack(const CRect &paper, const CRect &last, int minSide, CRect &rect);
