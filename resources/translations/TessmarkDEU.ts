@@ -132,6 +132,10 @@
         <translation>S&amp;tatusleiste</translation>
     </message>
     <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
         <source>&amp;Window</source>
         <translation>&amp;Fenster</translation>
     </message>

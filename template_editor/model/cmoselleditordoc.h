@@ -164,6 +164,8 @@ public:
     // CSheet::finishTrack); a changed area marks the template modified.
     CObjectArea *PressArea(QPoint point) { return m_sheet->pressArea(point); }
     bool FinishTrack(CObjectArea *area, bool changed);
+    // Paper pixels within which a dragged edge snaps (CSheet::setSnapReach).
+    void SetSnapReach(int reach) { m_sheet->setSnapReach(reach); }
     // Every view of the template redraws; hint as updateViews().
     void UpdateAllViews(int hint) { emit updateViews(hint); }
     bool FindOverlap(int *index) const;

@@ -37,3 +37,14 @@ QString CScaleRatioInfo::GetRatioText(int index)
 {
     return QString::number(percent(GetRatio(index))) + u'%';
 }
+
+int CScaleRatioInfo::GetFitIndex(QSize paper, QSize room)
+{
+    for (int i = kRatioCount - 1; i > 0; --i) {
+        const double s = kRatios[i];
+        if (static_cast<int>(paper.width() * s) <= room.width()
+            && static_cast<int>(paper.height() * s) <= room.height())
+            return i;
+    }
+    return 0;
+}

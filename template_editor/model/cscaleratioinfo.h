@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 // The zoom ratios offered for the editor view: 25%, 50%, 75% and 100%.
@@ -19,4 +20,7 @@ public:
     static int GetIndex(double ratio);
     // The clamped ratio as a percentage label, "25%" to "100%".
     static QString GetRatioText(int index);
+    // The index of the largest ratio at which a paper of that pixel size,
+    // scaled and truncated, fits into `room`; 0 when none does.
+    static int GetFitIndex(QSize paper, QSize room);
 };

@@ -130,6 +130,7 @@ SheetContent CSheet::content() const
 
 void CSheet::setContent(const SheetContent &c)
 {
+    m_dragSnap.reset();
     restore(m_imageAreas, c.photos, *this);
     restore(m_textAreas, c.texts, *this);
     restore(m_editableTextAreas, c.editableTexts, *this);
@@ -254,8 +255,11 @@ bool CSheet::removeArea(int type, int index)
     default:
         break;
     }
-    if (removed)
+    if (removed) {
         m_modified = true;
+        // A drag in progress ends with its area.
+        m_dragSnap.reset();
+    }
     return removed;
 }
 
@@ -290,7 +294,7 @@ CRect CSheet::paperInView() const
 
 int CSheet::minimumSide() const
 {
-    return static_cast<int>((2 * m_cutMargin + 4) * m_scale);
+    return static_cast<int>(minimumPaperSide() * m_scale);
 }
 
 void CSheet::clampToMinimum(const CRect &paper, int minSide, CRect &rect)
@@ -362,8 +366,22 @@ CObjectArea *CSheet::pressArea(QPoint point)
     CObjectArea *pressed = selectArea(hitType, hitIndex);
     const CRect paper = paperInView();
     const int minSide = minimumSide();
-    pressed->SetAdjustCallback([pressed, paper, minSide](int, CRect &rect) {
-        constrainTrack(paper, pressed->GetLastTrackerRect(), minSide, rect);
+    m_dragSnap.reset();
+    pressed->SetAdjustCallback([this, pressed, paper, minSide](int handle, CRect &rect) {
+        const CRect last = pressed->GetLastTrackerRect();
+        CRect snapped = rect;
+        if (snapTrack(*pressed, handle, snapped)) {
+            // The tracking rule still holds after a snap; one that it would
+            // change is dropped.
+            CRect kept = snapped;
+            constrainTrack(paper, last, minSide, kept);
+            if (kept == snapped) {
+                rect = snapped;
+                return;
+            }
+            m_dragSnap.reset();
+        }
+        constrainTrack(paper, last, minSide, rect);
     });
     pressed->Track(point);
     return pressed;
@@ -377,6 +395,10 @@ bool CSheet::finishTrack(CObjectArea *area, bool changed)
         m_modified = true;
         area->UpdatePaperRect(
             origin().x(), origin().y(), m_scale, m_paperSize.width(), m_paperSize.height());
+        if (m_dragSnap) {
+            takeDragSnap(*area);
+            updateTrackerRect(*area);
+        }
         if (area->GetType() == CObjectArea::kTypeImage) {
             auto *photo = static_cast<CImageArea *>(area);
             syncGroupOuterSize(*photo);
@@ -388,7 +410,112 @@ bool CSheet::finishTrack(CObjectArea *area, bool changed)
         if (&other != area)
             other.Select(false);
     });
+    m_dragSnap.reset();
     return changed;
+}
+
+void CSheet::takeDragSnap(CObjectArea &area) const
+{
+    if (!m_dragSnap)
+        return;
+    const CRect &r = m_dragSnap->rect;
+    area.SetPaperRect(r.left, r.top, r.right, r.bottom);
+}
+
+bool CSheet::snapTrack(const CObjectArea &area, int handle, CRect &rect)
+{
+    m_dragSnap.reset();
+    const int edges = EdgeSnap::EdgesOfHandle(handle);
+    if (m_snapReach <= 0 || edges == 0)
+        return false;
+    std::vector<int> xs;
+    std::vector<int> ys;
+    const auto addEdges = [&xs, &ys](const CRect &r) {
+        xs.insert(xs.end(), { r.left, r.right });
+        ys.insert(ys.end(), { r.top, r.bottom });
+    };
+    if (!m_safeRect.IsRectEmpty())
+        addEdges(m_safeRect);
+    forEachArea([&](const CObjectArea &other) {
+        // Hidden file-information boxes are not there for the operator.
+        if (&other != &area && (other.GetType() != CObjectArea::kTypeText || m_fileInfo))
+            addEdges(other.GetPaperRect());
+    });
+    const CRect proposed = trackedPaperRect(area, rect);
+    const std::vector<int> none;
+    // Both axes, else the one whose snap keeps the photos apart.
+    constexpr std::pair<bool, bool> kTries[] = { { true, true }, { true, false }, { false, true } };
+    for (const auto &[useX, useY] : kTries) {
+        EdgeSnap::Result snap
+            = EdgeSnap::Snap(proposed, edges, useX ? xs : none, useY ? ys : none, m_snapReach);
+        if (!snap.snapped())
+            continue;
+        snap.rect = placeSnap(snap, edges);
+        if (area.GetType() == CObjectArea::kTypeImage && overlapsOtherPhoto(area, snap.rect))
+            continue;
+        const CRect &p = snap.rect;
+        const QPoint o = origin();
+        if (edges == EdgeSnap::All) {
+            rect.MoveToX(o.x() + scaled(m_scale, p.left));
+            rect.MoveToY(o.y() + scaled(m_scale, p.top));
+        } else {
+            if (edges & EdgeSnap::Left)
+                rect.left = o.x() + scaled(m_scale, p.left);
+            if (edges & EdgeSnap::Right)
+                rect.right = o.x() + scaled(m_scale, p.right);
+            if (edges & EdgeSnap::Top)
+                rect.top = o.y() + scaled(m_scale, p.top);
+            if (edges & EdgeSnap::Bottom)
+                rect.bottom = o.y() + scaled(m_scale, p.bottom);
+        }
+        m_dragSnap = snap;
+        return true;
+    }
+    return false;
+}
+
+CRect CSheet::trackedPaperRect(const CObjectArea &area, const CRect &tracker) const
+{
+    // A plain area converts as the dragged one does: a photo's paper
+    // rectangle is its outer rectangle, which is what moves.
+    CObjectArea probe;
+    const CRect last = area.GetLastTrackerRect();
+    probe.SetTrackerRect(last.left, last.top, last.right, last.bottom);
+    probe.SetTrackerRect(tracker.left, tracker.top, tracker.right, tracker.bottom);
+    const CRect paper = area.GetPaperRect();
+    probe.SetPaperRect(paper.left, paper.top, paper.right, paper.bottom);
+    probe.UpdatePaperRect(
+        origin().x(), origin().y(), m_scale, m_paperSize.width(), m_paperSize.height());
+    return probe.GetPaperRect();
+}
+
+CRect CSheet::placeSnap(const EdgeSnap::Result &snap, int edges) const
+{
+    CRect r = snap.rect;
+    CObjectArea().AlignRect(&r);
+    // Alignment raises the size to a multiple of 4: a resized far edge that
+    // it carried past the edge snapped to goes back one step instead, so
+    // that it touches what it snapped to rather than covering it.
+    constexpr int kSizeStep = 4;
+    const int minSide = minimumPaperSide();
+    if (edges != EdgeSnap::All) {
+        if ((edges & EdgeSnap::Right) && snap.x && r.right > *snap.x
+            && r.Width() - kSizeStep >= minSide)
+            r.right -= kSizeStep;
+        if ((edges & EdgeSnap::Bottom) && snap.y && r.bottom > *snap.y
+            && r.Height() - kSizeStep >= minSide)
+            r.bottom -= kSizeStep;
+    }
+    CObjectArea::MoveOntoPaper(r, m_paperSize);
+    return r;
+}
+
+bool CSheet::overlapsOtherPhoto(const CObjectArea &area, const CRect &paper) const
+{
+    return std::any_of(m_imageAreas.begin(), m_imageAreas.end(), [&](const auto &photo) {
+        CRect common;
+        return photo.get() != &area && common.IntersectRect(photo->GetPaperRect(), paper);
+    });
 }
 
 void CSheet::keepOnPaper(CRect &rect) const

@@ -5,6 +5,7 @@
 #include "cimagearea.h"
 #include "clogoarea.h"
 #include "ctextarea.h"
+#include "edgesnap.h"
 #include "sheetcontent.h"
 #include "tessmarkstrings.h"
 
@@ -125,9 +126,11 @@ public:
     void deselectAll();
 
     // The paper in view pixels and the smallest side a photo may be dragged to
-    // (twice the cut margin plus 4 paper pixels, scaled).
+    // (minimumPaperSide, scaled).
     CRect paperInView() const;
     int minimumSide() const;
+    // Twice the cut margin plus 4 paper pixels.
+    int minimumPaperSide() const { return 2 * m_cutMargin + 4; }
     // Tracking rule: a move is pushed back onto the paper; a resize is
     // clamped as clampToMinimum does.
     static void constrainTrack(const CRect &paper, const CRect &last, int minSide, CRect &rect);
@@ -144,9 +147,22 @@ public:
     // everything deselected when nothing is hit.
     CObjectArea *pressArea(QPoint point);
     // After the track of a pressed area ended: takes a changed rectangle over
-    // into paper pixels, brings a photo's group in step, and deselects every
-    // other area. True when the sheet changed.
+    // into paper pixels (the snapped one, if the drag snapped), brings a
+    // photo's group in step, and deselects every other area. True when the
+    // sheet changed.
     bool finishTrack(CObjectArea *area, bool changed);
+
+    // Snapping while a pressed area is dragged: each moving edge within
+    // `reach` paper pixels of an outer edge of another area or of the safe
+    // rectangle is put on it, before the tracking rule applies; 0 turns it
+    // off. A snap that would make the dragged photo overlap another photo is
+    // not taken.
+    void setSnapReach(int reach) { m_snapReach = reach; }
+    // The snap of the drag in progress: the paper rectangle it gives
+    // (aligned, on the paper) and the edges it snapped to; none otherwise.
+    const std::optional<EdgeSnap::Result> &dragSnap() const { return m_dragSnap; }
+    // Gives the area the paper rectangle of the drag's snap, if there is one.
+    void takeDragSnap(CObjectArea &area) const;
 
     // Turns the head area of the type to a rotation index; a quarter turn
     // swaps its sides. The area stays on the paper. False without an area.
@@ -183,6 +199,14 @@ private:
     void keepOnPaper(CRect &rect) const;
     // Fits a rectangle of boundary b onto the paper as rotation and group size do.
     void fitOnPaper(CRect &viewport, int boundary) const;
+    // Snaps a tracker rectangle proposed for the pressed area (setSnapReach);
+    // true when it snapped, the snap then kept in m_dragSnap.
+    bool snapTrack(const CObjectArea &area, int handle, CRect &rect);
+    // The paper rectangle that the area takes when its drag ends at `tracker`.
+    CRect trackedPaperRect(const CObjectArea &area, const CRect &tracker) const;
+    // A snapped paper rectangle aligned and on the paper.
+    CRect placeSnap(const EdgeSnap::Result &snap, int edges) const;
+    bool overlapsOtherPhoto(const CObjectArea &area, const CRect &paper) const;
 
     QSize m_paperSize { 0, 0 };
     CRect m_safeRect;
@@ -200,6 +224,8 @@ private:
     bool m_autoThumbnail = false;
     bool m_thumbnailText = false;
     QStringList m_logoFiles;
+    int m_snapReach = 0;
+    std::optional<EdgeSnap::Result> m_dragSnap;
     std::vector<std::unique_ptr<CImageArea>> m_imageAreas;
     std::vector<std::unique_ptr<CTextArea>> m_textAreas;
     std::vector<std::unique_ptr<CEditableTextArea>> m_editableTextAreas;

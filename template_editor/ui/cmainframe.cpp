@@ -148,6 +148,10 @@ void CMainFrame::createMenus()
     connect(toolBarToggle, &QAction::toggled, this, [this](bool on) { m_toolBar->setVisible(on); });
     connect(
         statusBarToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    view->addSeparator();
+    m_fitAction = view->addAction(
+        menuItemText(tr("&Fit"), Qt::CTRL | Qt::Key_0), this, &CMainFrame::OnViewFit);
+    m_fitAction->setObjectName(QStringLiteral("viewFit"));
 
     m_windowMenu = menuBar()->addMenu(tr("&Window"));
     m_windowMenu->addAction(tr("&Cascade"), this, [this] { m_clientWnd->cascadeSubWindows(); });
@@ -167,6 +171,8 @@ void CMainFrame::createMenus()
         &CMainFrame::OnFileExportProof);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
         &CMainFrame::OnFilePrintProof);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+        &CMainFrame::OnViewFit);
 }
 
 void CMainFrame::createRecentActions(QMenu &file)
@@ -462,6 +468,7 @@ void CMainFrame::showDocumentMenu(bool hasDocument)
     m_editMenu->menuAction()->setVisible(hasDocument);
     m_windowMenu->menuAction()->setVisible(hasDocument);
     m_toolSaveAction->setEnabled(hasDocument);
+    m_fitAction->setEnabled(hasDocument);
 }
 
 void CMainFrame::updateTitle()
@@ -590,6 +597,15 @@ void CMainFrame::onZoomChanged(int index)
         return;
     document->SetScale(CScaleRatioInfo::GetRatio(index)); // the views update
     GetActiveView()->viewport()->update();
+}
+
+void CMainFrame::OnViewFit()
+{
+    CMosellEditorView *view = GetActiveView();
+    if (!view)
+        return;
+    applyPendingEdit();
+    view->FitZoom(); // the zoom list follows
 }
 
 void CMainFrame::ShowAreaGeometry(const CObjectArea *area)

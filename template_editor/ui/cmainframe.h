@@ -110,6 +110,9 @@ public:
     // applied first, as before a save.
     void OnEditUndo();
     void OnEditRedo();
+    // View ▸ Fit: the active view takes the largest zoom ratio that shows
+    // its whole sheet.
+    void OnViewFit();
 
     // The menu actions, for the program and its tests.
     QAction *newAction() const { return m_newAction; }
@@ -121,6 +124,7 @@ public:
     QAction *printProofAction() const { return m_printProofAction; }
     QAction *undoAction() const { return m_undoAction; }
     QAction *redoAction() const { return m_redoAction; }
+    QAction *fitAction() const { return m_fitAction; }
     QAction *toolUndoAction() const { return m_toolUndoAction; }
     QAction *toolRedoAction() const { return m_toolRedoAction; }
     // The File menu's numbered recent templates, most recent first; only the
@@ -238,6 +242,7 @@ private:
     QAction *m_closeAction = nullptr;
     QAction *m_exportProofAction = nullptr;
     QAction *m_printProofAction = nullptr;
+    QAction *m_fitAction = nullptr;
     QAction *m_toolSaveAction = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;

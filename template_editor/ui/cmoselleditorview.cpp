@@ -2,6 +2,7 @@
 
 #include "cidphotopassporttemplate.h"
 #include "cmoselleditordoc.h"
+#include "cscaleratioinfo.h"
 #include "editorframe.h"
 #include "prompter.h"
 #include "thumbnailrenderer.h"
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -19,6 +21,11 @@ namespace {
 // area of its kind already starts where it would.
 constexpr int kCascadeStep = 20;
 constexpr double kMetresPerInch = 0.0254;
+// A dragged edge snaps to an edge this many screen pixels away or nearer.
+constexpr int kSnapScreenPixels = 6;
+const QColor kSnapLineColor(255, 0, 255);
+// One notch of a common mouse wheel, in eighths of a degree.
+constexpr int kWheelStep = 120;
 
 } // namespace
 
@@ -251,6 +258,7 @@ QImage CMosellEditorView::renderClient() const
     m_painter.paint(painter, m_document.sheet(), client);
     if (m_rubberBand.isTracking())
         m_rubberBand.DrawTrackerRect(&painter, m_rubberBand.m_rect);
+    drawSnapLines(painter);
     painter.end();
     return m_offscreen;
 }
@@ -315,6 +323,7 @@ void CMosellEditorView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     if (CObjectArea *area = trackedArea()) {
+        setSnapReach(event->modifiers());
         area->trackMove(point);
         showDraggedGeometry(*area);
         viewport()->update();
@@ -340,6 +349,7 @@ void CMosellEditorView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     if (CObjectArea *area = trackedArea()) {
+        setSnapReach(event->modifiers());
         const bool changed = area->trackEnd(point);
         finishTracking(changed);
         viewport()->update();
@@ -358,6 +368,7 @@ void showPreview(EditorFrame &frame, const Area &area, const CMosellEditorDoc &d
     const QSize paper = document.GetPaperSize();
     preview.UpdatePaperRect(
         origin.x(), origin.y(), document.GetScale(), paper.width(), paper.height());
+    document.sheet().takeDragSnap(preview);
     frame.ShowAreaGeometry(&preview);
 }
 
@@ -452,6 +463,87 @@ void CMosellEditorView::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+void CMosellEditorView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_wheelDelta = 0;
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // Fine-grained wheels and touch pads send parts of a notch.
+    m_wheelDelta += event->angleDelta().y();
+    const int steps = m_wheelDelta / kWheelStep;
+    m_wheelDelta -= steps * kWheelStep;
+    if (steps != 0)
+        StepZoom(steps, event->position().toPoint());
+    event->accept();
+}
+
+void CMosellEditorView::StepZoom(int steps, QPoint anchor)
+{
+    const int index = std::max(0, CScaleRatioInfo::GetIndex(m_document.GetScale()));
+    zoomTo(std::clamp(index + steps, 0, CScaleRatioInfo::kRatioCount - 1), anchor);
+}
+
+void CMosellEditorView::FitZoom()
+{
+    const int index
+        = CScaleRatioInfo::GetFitIndex(m_document.GetPaperSize(), maximumViewportSize());
+    zoomTo(index, viewport()->rect().center());
+}
+
+void CMosellEditorView::zoomTo(int index, QPoint anchor)
+{
+    // The areas' view rectangles are those of the drag until it ends.
+    if (m_rubberBand.isTracking() || trackedArea())
+        return;
+    const double scale = CScaleRatioInfo::GetRatio(index);
+    const double old = m_document.GetScale();
+    if (scale != old && old > 0) {
+        syncOrigin();
+        const QPointF paper = QPointF(anchor - m_document.GetOrigin()) / old;
+        m_document.SetScale(scale); // the scroll range follows
+        syncOrigin();
+        // origin = centring - scroll: the scroll that puts the point back.
+        const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        const QPointF wanted = QPointF(m_document.GetOrigin() + scroll) + paper * scale - anchor;
+        horizontalScrollBar()->setValue(qRound(wanted.x()));
+        verticalScrollBar()->setValue(qRound(wanted.y()));
+        syncOrigin();
+        viewport()->update();
+    }
+    m_frame.SetZoomRatio(scale);
+}
+
+void CMosellEditorView::setSnapReach(Qt::KeyboardModifiers modifiers)
+{
+    const double s = m_document.GetScale();
+    const bool off = (modifiers & Qt::AltModifier) || !(s > 0);
+    m_document.SetSnapReach(off ? 0 : static_cast<int>(kSnapScreenPixels / s));
+}
+
+void CMosellEditorView::drawSnapLines(QPainter &painter) const
+{
+    const auto &snap = m_document.sheet().dragSnap();
+    if (!snap)
+        return;
+    const CRect paper = m_document.sheet().paperInView();
+    const QPoint origin = m_document.GetOrigin();
+    const double s = m_document.GetScale();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(kSnapLineColor, 0));
+    if (snap->x) {
+        const int x = origin.x() + static_cast<int>(*snap->x * s);
+        painter.drawLine(x, paper.top, x, paper.bottom - 1);
+    }
+    if (snap->y) {
+        const int y = origin.y() + static_cast<int>(*snap->y * s);
+        painter.drawLine(paper.left, y, paper.right - 1, y);
+    }
+    painter.restore();
 }
 
 void CMosellEditorView::cancelTracking()

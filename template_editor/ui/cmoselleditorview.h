@@ -62,6 +62,14 @@ public:
     // The client size at which the whole sheet shows at the current scale.
     QSize sheetSize() const;
 
+    // Moves `steps` entries along the zoom list (up is larger), keeping the
+    // sheet point under `anchor` (view pixels) in place where the scroll
+    // range allows; the frame's zoom list follows.
+    void StepZoom(int steps, QPoint anchor);
+    // The largest zoom ratio of the list at which the whole sheet shows in
+    // the view without scrolling.
+    void FitZoom();
+
     // The whole client area as painted, for tests and benchmarks.
     QImage renderClient() const;
     // The painter with its silhouette bitmap, for tests.
@@ -83,6 +91,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Ctrl + wheel zooms; the plain wheel scrolls.
+    void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -113,6 +123,12 @@ private:
     // Places the sheet's tracker rectangles for this view's size and scroll.
     void syncOrigin() const;
     void updateCursor(QPoint point);
+    void zoomTo(int index, QPoint anchor);
+    // Tells the document how near a dragged edge snaps: a few screen pixels
+    // at the current scale, none while Alt is held.
+    void setSnapReach(Qt::KeyboardModifiers modifiers);
+    // The lines along the edges the drag in progress snapped to.
+    void drawSnapLines(QPainter &painter) const;
 
     CMosellEditorDoc &m_document;
     EditorFrame &m_frame;
@@ -125,4 +141,6 @@ private:
     RectTracker m_rubberBand;
     mutable SheetPainter m_painter;
     mutable QImage m_offscreen;
+    // Wheel turn not yet used for a zoom step, in eighths of a degree.
+    int m_wheelDelta = 0;
 };

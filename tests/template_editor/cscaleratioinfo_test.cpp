@@ -47,3 +47,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaleIndexTest,
         IndexCase { 1.0, 3 }, IndexCase { 0.3, -1 }, IndexCase { 0.249, -1 },
         IndexCase { std::numeric_limits<double>::quiet_NaN(), -1 },
         IndexCase { std::numeric_limits<double>::infinity(), -1 }));
+
+struct FitCase
+{
+    const char *name;
+    QSize room;
+    int index;
+};
+
+class ScaleFitTest : public ::testing::TestWithParam<FitCase>
+{
+};
+
+// A 4x6 paper of 1844 x 1240 pixels: 461 x 310 at 25%, 922 x 620 at 50%,
+// 1383 x 930 at 75%.
+TEST_P(ScaleFitTest, LargestRatioThatShowsTheWholePaper)
+{
+    EXPECT_EQ(CScaleRatioInfo::GetFitIndex(QSize(1844, 1240), GetParam().room), GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScaleFitTest,
+    ::testing::Values(FitCase { "Whole", QSize(1844, 1240), 3 },
+        FitCase { "OnePixelNarrow", QSize(1843, 1240), 2 },
+        FitCase { "ExactlyThreeQuarters", QSize(1383, 930), 2 },
+        FitCase { "HeightDecides", QSize(3000, 929), 1 }, FitCase { "Half", QSize(922, 620), 1 },
+        FitCase { "Quarter", QSize(921, 620), 0 },
+        FitCase { "TooSmallForAny", QSize(100, 100), 0 }),
+    [](const auto &info) { return std::string(info.param.name); });

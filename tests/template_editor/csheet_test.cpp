@@ -237,6 +237,27 @@ TEST_F(SheetTest, DraggedPhotoStaysOnThePaperAndItsGroupFollowsTheSize)
     EXPECT_FALSE(photo->isSelected());
 }
 
+// At 25 % a screen pixel is 4 paper pixels, too coarse to reach the logo's
+// edge at 402: the snap puts the photo on it exactly.
+TEST_F(SheetTest, SnappedDragLandsOnTheEdgeInPaperPixels)
+{
+    sheet.setScale(0.25);
+    sheet.setSnapReach(24);
+    addLogo({ 298, 100, 402, 200 });
+    CImageArea *photo = addPhoto("A", { 608, 108, 792, 292 });
+    // Outer (600, 100, 800, 300), tracker (150, 25, 200, 75).
+    ASSERT_EQ(sheet.pressArea(QPoint(175, 50)), photo);
+    photo->trackMove(QPoint(127, 50)); // left edge at paper 408
+    ASSERT_TRUE(sheet.dragSnap());
+    EXPECT_EQ(sheet.dragSnap()->x, 402);
+    EXPECT_EQ(sheet.dragSnap()->y, 100); // its top already on the logo's
+    EXPECT_TRUE(sheet.finishTrack(photo, photo->trackEnd(QPoint(127, 50))));
+    EXPECT_EQ(photo->GetPaperRect(), (CRect { 402, 100, 602, 300 }));
+    EXPECT_EQ(photo->GetViewport(), (CRect { 410, 108, 594, 292 }));
+    EXPECT_EQ(photo->GetTrackerRect(), (CRect { 100, 25, 150, 75 }));
+    EXPECT_FALSE(sheet.dragSnap());
+}
+
 struct RotateCase
 {
     const char *what;

@@ -6,8 +6,10 @@
 #include "clogoarea.h"
 #include "cmeasureinfo.h"
 #include "cmoselleditorview.h"
+#include "cscaleratioinfo.h"
 #include "cthumbnailbar.h"
 #include "frametestutil.h"
+#include "menuitemtext.h"
 #include "suitestyle.h"
 #include "tessmarkstrings.h"
 
@@ -32,6 +34,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <functional>
 #include <set>
@@ -353,6 +356,34 @@ TEST_F(FrameTest, ZoomOrUnitWithoutDocumentWindowChangesNothing)
     CMosellEditorView *view = open("Passport");
     EXPECT_DOUBLE_EQ(view->GetDocument().GetScale(), 0.25);
     EXPECT_EQ(zoom->currentText(), "25%");
+}
+
+TEST_F(FrameTest, FitAndWheelZoomShowTheRatioInUse)
+{
+    auto *zoom = control<QComboBox>(CMainFrame::kZoomListId);
+    QAction *fit = frame->fitAction();
+    EXPECT_EQ(fit->text(), menuItemText("&Fit", Qt::CTRL | Qt::Key_0));
+    EXPECT_FALSE(fit->isEnabled());
+    QTest::keyClick(frame.get(), Qt::Key_0, Qt::ControlModifier); // no document: nothing
+    EXPECT_EQ(zoom->currentText(), "25%");
+
+    CMosellEditorView *view = open("Passport");
+    EXPECT_TRUE(fit->isEnabled());
+    zoom->setCurrentIndex(3);
+    ASSERT_DOUBLE_EQ(view->GetDocument().GetScale(), 1.0);
+    const int fitting = CScaleRatioInfo::GetFitIndex(
+        view->GetDocument().GetPaperSize(), view->maximumViewportSize());
+    ASSERT_LT(fitting, 3) << "the document window is smaller than the sheet at 100 %";
+    QTest::keyClick(frame.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(view->GetDocument().GetScale(), CScaleRatioInfo::GetRatio(fitting));
+    EXPECT_EQ(zoom->currentIndex(), fitting);
+
+    const QPoint at = view->viewport()->rect().center();
+    QWheelEvent wheel(QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), QPoint(),
+        QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    EXPECT_DOUBLE_EQ(view->GetDocument().GetScale(), CScaleRatioInfo::GetRatio(fitting + 1));
+    EXPECT_EQ(zoom->currentIndex(), fitting + 1);
 }
 
 // --- Menus, toolbar, keys and bars ---------------------------------------
