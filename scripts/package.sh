@@ -25,10 +25,14 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build=build-package
-eval "$(dpkg-buildflags --export=sh)"
-export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
+# Every hardening feature, binding at start-up (-z now) included.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# Given on the command line: from the environment, CMake would take them only
+# when the build folder is first made.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DSUITE_BUILD_TESTS=OFF
+    -DSUITE_BUILD_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake --build "$build" -j2
 rm -f dist/*.deb
 (cd "$build" && cpack -G DEB)

@@ -22,34 +22,32 @@ if [ "${1:-}" = "--inside" ]; then
     cd "$work" || exit 1
     "$prefix/bin/kavelo" &
     kavelo=$!
-    trap 'pkill -P "$kavelo" 2>/dev/null; kill "$kavelo" 2>/dev/null; wait "$kavelo" 2>/dev/null' EXIT
+    child=""
+    trap 'kill $child "$kavelo" 2>/dev/null; wait "$kavelo" 2>/dev/null' EXIT
     window Kavelo
     main=$WINDOW
     eval "$(xdotool getwindowgeometry --shell "$main")"
     # The save folder first, through "Browse Folder".
     keys Tab space
     window 'Find Directory.*'
-    xdotool type --delay 50 "$work/save"
+    xdotool type --delay 50 "$work/save folder"
     keys Return
     closed 'Find Directory.*'
-    for round in "${rounds[@]}"; do
-        IFS='|' read -r printer item tool <<<"$round"
+    for index in "${!rounds[@]}"; do
+        IFS='|' read -r printer item tool <<<"${rounds[index]}"
         window Kavelo
-        # The printer box's list: its n-th entry.
+        # The printer box's list, opened with the mouse: its entry at the index.
         click $((X + 200)) $((Y + 50))
         keys Home
-        for ((n = 1; n < ${#rounds[@]}; n++)); do
-            [ "${rounds[n]%%|*}" = "$printer" ] && break
-        done
-        for ((i = 0; i < n && n < ${#rounds[@]}; i++)); do
+        for ((i = 0; i < index; i++)); do
             keys Down
         done
         keys Return
         # The tool list's items lie in cells 120 pixels wide.
         click $((X + 71 + (item - 1) * 120)) $((Y + 207))
-        child=""
+        # Started detached, the tool is no child of Kavelo: found by its path.
         for _ in $(seq 50); do
-            child=$(pgrep -P "$kavelo" | head -n 1)
+            child=$(pgrep -f -- "^$private/$tool " | head -n 1)
             [ -n "$child" ] && break
             sleep 0.2
         done
@@ -59,6 +57,8 @@ if [ "${1:-}" = "--inside" ]; then
             || fail "for $printer Kavelo started ${arguments[0]}, not $private/$tool"
         [ "${arguments[1]}" = "/prt$printer" ] \
             || fail "the printer's entry started ${arguments[*]}, not one for $printer"
+        [ "${arguments[2]}" = "/save$work/save folder" ] \
+            || fail "the tool was not given the save folder: ${arguments[*]}"
         [ "${arguments[3]}" = "/cfg$private/config.xml" ] \
             || fail "the tool was not given the installed configuration: ${arguments[*]}"
         window "$tool"
@@ -67,6 +67,7 @@ if [ "${1:-}" = "--inside" ]; then
             kill -0 "$child" 2>/dev/null || break
             sleep 0.2
         done
+        child=""
     done
     echo "PASS: the installed Kavelo listed the sample's printers and started their tools"
     exit 0
@@ -77,7 +78,9 @@ build=$2
 require_tools Xvfb xdotool
 prepare_work
 export HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache"
-prefix=$work/prefix
+# Blanks and accents in the prefix and the save folder: the starter and the
+# tool's command line keep them whole.
+prefix="$work/opt/Studio Süd"
 env -u DESTDIR "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
     cat "$work/install.log"
     fail "cmake --install failed"
@@ -92,7 +95,7 @@ done
 [ "$(readlink "$private/config.xml")" = "$prefix/etc/varnholt-studio/config.xml" ] \
     || fail "$private/config.xml does not lead to $prefix/etc/varnholt-studio/config.xml"
 cmp -s "$private/config.xml" "$build/bin/config.xml" || fail "the installed config.xml is not the sample"
-version=$(cd / && "$prefix/bin/kavelo-cli" --version) || fail "the installed kavelo-cli does not start"
+version=$(cd / && env -u QT_QPA_PLATFORM "$prefix/bin/kavelo-cli" --version) || fail "the installed kavelo-cli does not start"
 [[ $version == "kavelo-cli "* ]] || fail "kavelo-cli --version printed \"$version\""
-mkdir -p "$work/save" "$work/elsewhere"
+mkdir -p "$work/save folder"
 virtual_x 120 bash "$0" --inside "$prefix" "$work"
