@@ -3,7 +3,8 @@
 # it out, and starts the installed `kavelo` from another folder in a virtual X
 # server: it reads the installed sample configuration, and for each of the
 # sample's printers, chosen in its list in turn, a tool started from it gets
-# that printer and the installed configuration and opens its window.
+# that printer and the installed configuration and opens its window. Set to
+# German, its folder dialog (Qt's own) has its German title.
 #   installed_kavelo.sh <cmake> <build folder>
 set -u
 
@@ -69,7 +70,20 @@ if [ "${1:-}" = "--inside" ]; then
         done
         child=""
     done
-    echo "PASS: the installed Kavelo listed the sample's printers and started their tools"
+    kill "$kavelo"
+    wait "$kavelo" 2>/dev/null
+
+    # In German, Qt's own dialogs speak German too: its translations are found
+    # where Debian installs them once Kavelo's own lie beside it.
+    mkdir -p "$XDG_CONFIG_HOME/Varnholt/Kavelo"
+    printf '[language]\r\nname=DEU\r\n' >"$XDG_CONFIG_HOME/Varnholt/Kavelo/user_config.ini"
+    "$prefix/bin/kavelo" &
+    kavelo=$!
+    window Kavelo
+    keys Tab space
+    window 'Verzeichnis suchen.*'
+    keys Escape
+    echo "PASS: the installed Kavelo listed the sample's printers, started their tools and spoke German"
     exit 0
 fi
 
