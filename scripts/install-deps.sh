@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 qt6-translations-l10n
     xvfb xauth xdotool imagemagick poppler-utils
+    desktop-file-utils appstream
 )
 
 if [ "$(id -u)" -eq 0 ]; then

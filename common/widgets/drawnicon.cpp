@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -34,6 +35,16 @@ public:
         const int side = std::min(rect.width(), rect.height());
         QRect square(0, 0, side, side);
         square.moveCenter(rect.center());
+        if (mode == QIcon::Normal && isVector(painter)) {
+            // An SVG or PDF gets the drawing itself, sharp at every size: the
+            // packaged icon files are made this way.
+            painter->save();
+            painter->translate(square.topLeft());
+            painter->scale(side / kCanvas, side / kCanvas);
+            m_paint(*painter);
+            painter->restore();
+            return;
+        }
         painter->drawPixmap(square, scaledPixmap(square.size() * scale, mode, state, scale));
     }
 
@@ -84,6 +95,14 @@ public:
     QString key() const override { return QStringLiteral("drawn"); }
 
 private:
+    static bool isVector(QPainter *painter)
+    {
+        const QPaintEngine *engine = painter->paintEngine();
+        return engine
+            && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf
+                || engine->type() == QPaintEngine::Picture);
+    }
+
     std::function<void(QPainter &)> m_paint;
     QHash<int, QPixmap> m_cache;
 };

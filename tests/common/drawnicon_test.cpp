@@ -1,8 +1,10 @@
 #include "drawnicon.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QSvgGenerator>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,26 @@ TEST(DrawnIconTest, OffersTheUsualSizesAndADisabledLook)
     const QImage disabled = icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage();
     EXPECT_EQ(disabled.size(), normal.size());
     EXPECT_NE(disabled.pixelColor(12, 12), normal.pixelColor(12, 12));
+}
+
+TEST(DrawnIconTest, DrawsItsShapesIntoAVectorFileInsteadOfAPicture)
+{
+    int paints = 0;
+    const QIcon icon = countingIcon(paints);
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(256, 256));
+    generator.setViewBox(QRect(0, 0, 256, 256));
+    QPainter painter(&generator);
+    icon.paint(&painter, QRect(0, 0, 256, 256));
+    painter.end();
+
+    const QByteArray text = svg.data();
+    EXPECT_FALSE(text.contains("<image")) << text.constData();
+    EXPECT_TRUE(text.contains("#ff0000")) << text.constData();
+    EXPECT_TRUE(text.contains("matrix(8,0,0,8,0,0)")) << "the 32-pixel canvas scaled to 256";
+    EXPECT_EQ(paints, 1);
 }
 
 } // namespace
