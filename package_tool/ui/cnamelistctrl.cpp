@@ -1,6 +1,7 @@
 #include "cnamelistctrl.h"
 
 #include <QHeaderView>
+#include <QPixmap>
 
 namespace {
 
@@ -21,10 +22,12 @@ CNameListCtrl::CNameListCtrl(const QString &heading, QWidget *parent)
     header()->setStretchLastSection(false);
 }
 
-void CNameListCtrl::addName(const QString &name, const QString &value)
+void CNameListCtrl::addName(const QString &name, const QString &value, const QImage &picture)
 {
     auto *row = new QTreeWidgetItem(this, { name });
     row->setData(0, Qt::UserRole, value);
+    if (!picture.isNull())
+        row->setData(0, Qt::DecorationRole, QPixmap::fromImage(picture));
 }
 
 QString CNameListCtrl::name(int row) const

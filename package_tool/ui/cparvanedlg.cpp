@@ -13,6 +13,7 @@
 #include "parvanestrings.h"
 #include "profilefile.h"
 #include "prompter.h"
+#include "templatethumbnails.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,12 +21,14 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -108,6 +111,7 @@ void CParvaneDlg::buildControls()
     m_paperLabel = new QLabel(this);
     m_paperLabel->setObjectName(QStringLiteral("1009"));
     m_list = new CListPackageItemCtrl(m_app.GetApplicationMode(), this);
+    m_list->setThumbnailsShown(true);
     m_list->setMinimumSize(m_list->horizontalHeader()->length() + 24, 260);
 
     auto *fileGroup = new QGroupBox(S::text(S::FileGroup), this);
@@ -194,12 +198,19 @@ void CParvaneDlg::buildMenus()
     m_packageHelp = new QMenu(S::text(S::HelpMenu), this);
     m_packageHelp->addAction(
         S::text(S::AboutParvaneMenu), this, [this] { m_dialogs.runAbout(this); });
+
+    m_viewMenu = new QMenu(S::text(S::ViewMenu), this);
+    m_thumbnailsAction = m_viewMenu->addAction(S::text(S::ThumbnailsMenu));
+    m_thumbnailsAction->setCheckable(true);
+    m_thumbnailsAction->setChecked(m_list->thumbnailsShown());
+    connect(m_thumbnailsAction, &QAction::toggled, this, &CParvaneDlg::showThumbnails);
 }
 
 void CParvaneDlg::showMenu(bool packageOpen)
 {
     m_menuBar->clear();
     m_menuBar->addMenu(packageOpen ? m_packageFile : m_noPackageFile);
+    m_menuBar->addMenu(m_viewMenu);
     m_menuBar->addMenu(packageOpen ? m_packageHelp : m_noPackageHelp);
     m_showsPackageMenu = packageOpen;
 }
@@ -261,6 +272,49 @@ void CParvaneDlg::fillList()
             cell(CListPackageItemCtrl::LogoColumn,
                 item->GetLogo() != 0 ? CListPackageItemCtrl::kLogoOn
                                      : CListPackageItemCtrl::kLogoOff);
+    }
+    decorateRows();
+}
+
+void CParvaneDlg::showThumbnails(bool shown)
+{
+    m_list->setThumbnailsShown(shown);
+    decorateRows();
+}
+
+void CParvaneDlg::decorateRows()
+{
+    const bool shown = m_list->thumbnailsShown();
+    TemplateThumbnails &thumbnails = m_app.thumbnails();
+    // A custom item names its template only; the first file of that name for
+    // the paper is the one shown, as the item dialog lists it first.
+    QHash<QString, QString> customFiles;
+    bool customListed = false;
+    for (int row = 0; row < m_package.GetCount() && row < m_list->rowCount(); ++row) {
+        QTableWidgetItem *cell = m_list->item(row, CListPackageItemCtrl::NameColumn);
+        if (!cell)
+            continue;
+        if (!shown) {
+            cell->setData(Qt::DecorationRole, QVariant());
+            continue;
+        }
+        const CPackageItem *item = m_package.GetAt(row);
+        QImage image;
+        if (item->GetLocation() == CPackageItem::PreInstalled) {
+            image = thumbnails.preInstalledTile(item->ToDisplayName());
+        } else {
+            if (!customListed) {
+                const auto files = m_app.catalogue().customTemplateFiles(m_paperLabel->text());
+                for (const TemplateCatalogue::CustomTemplate &file : files) {
+                    if (!customFiles.contains(file.name))
+                        customFiles.insert(file.name, file.path);
+                }
+                customListed = true;
+            }
+            const QString path = customFiles.value(item->GetTemplateName());
+            image = path.isEmpty() ? thumbnails.neutralTile() : thumbnails.customThumbnail(path);
+        }
+        cell->setData(Qt::DecorationRole, QPixmap::fromImage(image));
     }
 }
 

@@ -123,7 +123,7 @@ TEST_F(CParvaneDlgTest, WithoutPackageEverythingButNewAndOpenIsOff)
     EXPECT_EQ(dialog->windowTitle(), "Parvane");
     EXPECT_FALSE(dialog->showsPackageMenu());
     EXPECT_EQ(menuTitles(dialog->menuBar()),
-        "&File:&New\tCtrl+N,&Open\tCtrl+O,-,&Exit | &Help:&About Parvane..");
+        "&File:&New\tCtrl+N,&Open\tCtrl+O,-,&Exit | &View:&Thumbnails | &Help:&About Parvane..");
     for (const int id : { Save, Add, Edit, Remove, Up, Down })
         EXPECT_FALSE(enabled(id)) << id;
     EXPECT_TRUE(enabled(New));
@@ -139,7 +139,7 @@ TEST_F(CParvaneDlgTest, NewPackageAndTheEnablingRules)
     EXPECT_TRUE(dialog->showsPackageMenu());
     EXPECT_EQ(menuTitles(dialog->menuBar()),
         "&File:&New\tCtrl+N,&Open...\tCtrl+O,&Save\tCtrl+S,Save &As...,&Close,-,E&xit"
-        " | &Help:&About Parvane..");
+        " | &View:&Thumbnails | &Help:&About Parvane..");
     EXPECT_EQ(dialog->nameEdit()->text(), "Wedding");
     EXPECT_EQ(dialog->paperLabel()->text(), "3.5x5");
     EXPECT_TRUE(enabled(Add));
@@ -270,6 +270,7 @@ TEST_F(CParvaneDlgModeOneTest, ThreeColumnsAndNoLogoToggle)
     newPackage("P", "4x6", { item("A", 1, 12), item("B") });
     CListPackageItemCtrl *list = dialog->itemList();
     EXPECT_EQ(list->columnCount(), 3);
+    dialog->thumbnailsAction()->trigger();
     EXPECT_EQ(list->columnWidth(0), 240);
     EXPECT_FALSE(list->buttonAt(0)->isEnabled());
     EXPECT_FALSE(list->buttonAt(0)->isVisible());
@@ -288,11 +289,18 @@ TEST_F(CParvaneDlgModeOneTest, ThreeColumnsAndNoLogoToggle)
 
 TEST_F(CParvaneDlgTest, ColumnWidthsAreFixed)
 {
-    const QHeaderView *header = dialog->itemList()->horizontalHeader();
+    CListPackageItemCtrl *list = dialog->itemList();
+    const QHeaderView *header = list->horizontalHeader();
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(header->sectionResizeMode(column), QHeaderView::Fixed);
-    EXPECT_EQ(dialog->itemList()->columnWidth(0), 200);
-    EXPECT_EQ(dialog->itemList()->columnWidth(3), 60);
+    // Thumbnails widen the name column by their own width and a gap, and grow the rows.
+    ASSERT_TRUE(dialog->thumbnailsAction()->isChecked());
+    EXPECT_EQ(list->columnWidth(0), 272);
+    EXPECT_EQ(list->verticalHeader()->defaultSectionSize(), 52);
+    dialog->thumbnailsAction()->trigger();
+    EXPECT_EQ(list->columnWidth(0), 200);
+    EXPECT_EQ(list->columnWidth(3), 60);
+    EXPECT_EQ(list->verticalHeader()->defaultSectionSize(), CListPackageItemCtrl::kRowHeight);
 }
 
 TEST_F(CParvaneDlgTest, SaveChecksInTheirOrder)
