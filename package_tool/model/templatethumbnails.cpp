@@ -71,8 +71,8 @@ QImage TemplateThumbnails::preInstalledTile(const QString &displayName)
     font.setPixelSize(qMax(8, m_size.height() / 5));
     painter.setFont(font);
     painter.setPen(kNameColor);
-    painter.drawText(tile.rect().adjusted(3, 2, -3, -2),
-        Qt::AlignCenter | Qt::TextWordWrap, displayName);
+    painter.drawText(
+        tile.rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, displayName);
     painter.end();
     m_tiles.insert(displayName, tile);
     return tile;

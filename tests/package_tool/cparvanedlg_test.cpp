@@ -11,7 +11,9 @@
 #include "namecheck.h"
 #include "parvanetestutil.h"
 #include "standardpackagedialogs.h"
+#include "templatethumbnails.h"
 #include "testfiles.h"
+#include "thumbnailfixture.h"
 #include "tmpfsmount.h"
 
 #include <QAction>
@@ -301,6 +303,60 @@ TEST_F(CParvaneDlgTest, ColumnWidthsAreFixed)
     EXPECT_EQ(list->columnWidth(0), 200);
     EXPECT_EQ(list->columnWidth(3), 60);
     EXPECT_EQ(list->verticalHeader()->defaultSectionSize(), CListPackageItemCtrl::kRowHeight);
+}
+
+TEST_F(CParvaneDlgTest, TheItemListShowsEachTemplatesThumbnail)
+{
+    const QString card = started.app.GetIdPhotoFolder() + "none/3x5/Card/1568x1088/Card.ini";
+    ASSERT_TRUE(testfiles::writeBytes(card, "[sheet]\r\n"));
+    placeQuadrants(card);
+    // Without a bitmap beside it.
+    ASSERT_TRUE(testfiles::writeBytes(
+        started.app.GetIdPhotoFolder() + "none/3x5/Bare/1568x1088/Bare.ini", "[sheet]\r\n"));
+    newPackage("P", "3.5x5",
+        { item("Card", CPackageItem::Custom), item("Full bleed"),
+            item("Bare", CPackageItem::Custom), item("Gone", CPackageItem::Custom) });
+    CListPackageItemCtrl *list = dialog->itemList();
+    const auto decoration = [list](int row) {
+        return list->item(row, CListPackageItemCtrl::NameColumn)
+            ->data(Qt::DecorationRole)
+            .value<QPixmap>()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    TemplateThumbnails &thumbnails = started.app.thumbnails();
+    const QImage cardImage = decoration(0);
+    EXPECT_EQ(cardImage.size(), TemplateThumbnails::kShownSize);
+    expectQuadrants(cardImage, cardImage.rect());
+    EXPECT_EQ(decoration(1), thumbnails.preInstalledTile("Full bleed print"));
+    EXPECT_EQ(decoration(2), thumbnails.neutralTile());
+    EXPECT_EQ(decoration(3), thumbnails.neutralTile());
+    EXPECT_GE(list->rowHeight(0), TemplateThumbnails::kShownSize.height());
+
+    // What the operator sees: the fixture's four colours in the name cell of the first row.
+    list->selectRow(3);
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect cell = list->visualRect(list->model()->index(0, CListPackageItemCtrl::NameColumn));
+    for (const QuadrantColour &quadrant : kQuadrants) {
+        int found = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                found += shown.pixel(x, y) == quadrant.colour.rgb();
+        }
+        EXPECT_GT(found, 100) << quadrant.colour.name().toStdString();
+    }
+
+    // View > Thumbnails hides them and the rows shrink to the plain list's; the
+    // package is not touched.
+    ASSERT_TRUE(dialog->SavePackage(pathOf("3x5", "P"), "P"));
+    dialog->thumbnailsAction()->trigger();
+    EXPECT_FALSE(dialog->thumbnailsAction()->isChecked());
+    for (int row = 0; row < list->rowCount(); ++row)
+        EXPECT_TRUE(decoration(row).isNull()) << row;
+    EXPECT_EQ(list->rowHeight(0), CListPackageItemCtrl::kRowHeight);
+    EXPECT_FALSE(dialog->package().IsModified());
+    dialog->thumbnailsAction()->trigger();
+    expectQuadrants(decoration(0), cardImage.rect());
 }
 
 TEST_F(CParvaneDlgTest, SaveChecksInTheirOrder)
