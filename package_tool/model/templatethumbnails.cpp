@@ -53,9 +53,10 @@ QImage TemplateThumbnails::readScaled(const QString &bitmapPath, qint64 fileSize
     CDib dib;
     if (fileSize > kMaxBitmapBytes || !dib.Load(bitmapPath))
         return m_neutral;
+    // Converted first: the smooth scaling is fastest on 32-bit pixels.
     return dib.GetBitmap()
-        ->scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
+        ->convertToFormat(QImage::Format_RGB32)
+        .scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage TemplateThumbnails::preInstalledTile(const QString &displayName)
