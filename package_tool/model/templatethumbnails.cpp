@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
+#include <QPixmap>
 
 namespace {
 
@@ -77,4 +78,12 @@ QImage TemplateThumbnails::preInstalledTile(const QString &displayName)
     painter.end();
     m_tiles.insert(displayName, tile);
     return tile;
+}
+
+QIcon TemplateThumbnails::icon(const QImage &thumbnail)
+{
+    const QPixmap pixmap = QPixmap::fromImage(thumbnail);
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -29,6 +30,10 @@ public:
     // displayName: the name as the lists show it.
     QImage preInstalledTile(const QString &displayName);
     QImage neutralTile() const { return m_neutral; }
+
+    // A thumbnail as a list shows it: the same picture in a selected row, not
+    // tinted with the selection colour, so the layout stays recognisable.
+    static QIcon icon(const QImage &thumbnail);
 
 private:
     struct CachedFile

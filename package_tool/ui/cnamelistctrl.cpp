@@ -1,7 +1,8 @@
 #include "cnamelistctrl.h"
 
+#include "templatethumbnails.h"
+
 #include <QHeaderView>
-#include <QPixmap>
 
 namespace {
 
@@ -27,7 +28,7 @@ void CNameListCtrl::addName(const QString &name, const QString &value, const QIm
     auto *row = new QTreeWidgetItem(this, { name });
     row->setData(0, Qt::UserRole, value);
     if (!picture.isNull())
-        row->setData(0, Qt::DecorationRole, QPixmap::fromImage(picture));
+        row->setData(0, Qt::DecorationRole, TemplateThumbnails::icon(picture));
 }
 
 QString CNameListCtrl::name(int row) const

@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -314,7 +313,7 @@ void CParvaneDlg::decorateRows()
             const QString path = customFiles.value(item->GetTemplateName());
             image = path.isEmpty() ? thumbnails.neutralTile() : thumbnails.customThumbnail(path);
         }
-        cell->setData(Qt::DecorationRole, QPixmap::fromImage(image));
+        cell->setData(Qt::DecorationRole, TemplateThumbnails::icon(image));
     }
 }
 

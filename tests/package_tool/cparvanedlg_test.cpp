@@ -320,7 +320,8 @@ TEST_F(CParvaneDlgTest, TheItemListShowsEachTemplatesThumbnail)
     const auto decoration = [list](int row) {
         return list->item(row, CListPackageItemCtrl::NameColumn)
             ->data(Qt::DecorationRole)
-            .value<QPixmap>()
+            .value<QIcon>()
+            .pixmap(TemplateThumbnails::kShownSize)
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
@@ -333,8 +334,9 @@ TEST_F(CParvaneDlgTest, TheItemListShowsEachTemplatesThumbnail)
     EXPECT_EQ(decoration(3), thumbnails.neutralTile());
     EXPECT_GE(list->rowHeight(0), TemplateThumbnails::kShownSize.height());
 
-    // What the operator sees: the fixture's four colours in the name cell of the first row.
-    list->selectRow(3);
+    // What the operator sees: the fixture's four colours in the name cell of the
+    // first row, untinted while the row is selected.
+    list->selectRow(0);
     const QImage shown = list->viewport()->grab().toImage();
     const QRect cell = list->visualRect(list->model()->index(0, CListPackageItemCtrl::NameColumn));
     for (const QuadrantColour &quadrant : kQuadrants) {

@@ -101,7 +101,8 @@ TEST(CPackgeItemEditDlgTest, EachTemplateIsShownWithItsThumbnail)
     const auto decoration = [list](int row) {
         return list->topLevelItem(row)
             ->data(0, Qt::DecorationRole)
-            .value<QPixmap>()
+            .value<QIcon>()
+            .pixmap(TemplateThumbnails::kShownSize)
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
@@ -117,8 +118,8 @@ TEST(CPackgeItemEditDlgTest, EachTemplateIsShownWithItsThumbnail)
     list->setCurrentRow(1);
     EXPECT_EQ(list->selectedValue(), myCard);
 
-    // Drawn in the row, beside the name.
-    list->setCurrentRow(0);
+    // Drawn in the row beside the name, untinted while the row is selected.
+    ASSERT_TRUE(list->topLevelItem(1)->isSelected());
     const QImage shown = list->viewport()->grab().toImage();
     const QRect rowRect = list->visualItemRect(list->topLevelItem(1));
     EXPECT_GE(rowRect.height(), TemplateThumbnails::kShownSize.height());
