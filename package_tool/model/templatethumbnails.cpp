@@ -31,6 +31,13 @@ QImage TemplateThumbnails::blankTile(const QColor &fill) const
     return tile;
 }
 
+QImage TemplateThumbnails::thumbnail(const Source &source)
+{
+    if (source.preInstalled)
+        return preInstalledTile(source.nameOrPath);
+    return source.nameOrPath.isEmpty() ? m_neutral : customThumbnail(source.nameOrPath);
+}
+
 QImage TemplateThumbnails::customThumbnail(const QString &templatePath)
 {
     const QString bitmapPath = CDib::thumbnailPath(templatePath);

@@ -24,7 +24,17 @@ public:
 
     explicit TemplateThumbnails(QSize shownSize = kShownSize);
 
+    // What a list row shows: a pre-installed template's tile by its display
+    // name, or a custom template's thumbnail by its ".ini" file (the neutral
+    // tile when there is no file).
+    struct Source
+    {
+        bool preInstalled = false;
+        QString nameOrPath;
+    };
+
     QSize shownSize() const { return m_size; }
+    QImage thumbnail(const Source &source);
     // templatePath: the template's ".ini" file; its thumbnail lies beside it.
     QImage customThumbnail(const QString &templatePath);
     // displayName: the name as the lists show it.

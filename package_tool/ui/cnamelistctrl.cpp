@@ -1,6 +1,6 @@
 #include "cnamelistctrl.h"
 
-#include "templatethumbnails.h"
+#include "cthumbnailtreeitem.h"
 
 #include <QHeaderView>
 
@@ -17,18 +17,19 @@ CNameListCtrl::CNameListCtrl(const QString &heading, QWidget *parent)
     setColumnCount(1);
     setHeaderLabels({ heading });
     setRootIsDecorated(false);
+    // All rows as high as the first, so only the rows in view are ever measured.
+    setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     header()->setSectionsClickable(false);
     header()->setStretchLastSection(false);
 }
 
-void CNameListCtrl::addName(const QString &name, const QString &value, const QImage &picture)
+void CNameListCtrl::addName(
+    const QString &name, const QString &value, const LazyThumbnail &thumbnail)
 {
-    auto *row = new QTreeWidgetItem(this, { name });
+    auto *row = new CThumbnailTreeItem(this, name, thumbnail);
     row->setData(0, Qt::UserRole, value);
-    if (!picture.isNull())
-        row->setData(0, Qt::DecorationRole, TemplateThumbnails::icon(picture));
 }
 
 QString CNameListCtrl::name(int row) const

@@ -120,13 +120,14 @@ void CPackgeItemEditDlg::fillTemplateList()
     if (isPreInstalledType()) {
         for (const QString &name : catalogue.preInstalledTemplates(m_paperName)) {
             const QString shown = CPackageItem::ToDisplayName(name, CPackageItem::PreInstalled);
-            m_templateList->addName(shown, {}, thumbnails.preInstalledTile(shown));
+            m_templateList->addName(shown, {}, LazyThumbnail(thumbnails, { true, shown }));
         }
     } else {
         // The catalogue returns the custom list sorted already.
         for (const TemplateCatalogue::CustomTemplate &file :
             catalogue.customTemplateFiles(m_paperName))
-            m_templateList->addName(file.name, file.path, thumbnails.customThumbnail(file.path));
+            m_templateList->addName(
+                file.name, file.path, LazyThumbnail(thumbnails, { false, file.path }));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "clistpackageitemctrl.h"
 #include "cpackagesave.h"
 #include "cparvaneapp.h"
+#include "cthumbnailtableitem.h"
 #include "drawnicon.h"
 #include "leadingnumber.h"
 #include "menuitemtext.h"
@@ -259,7 +260,9 @@ void CParvaneDlg::fillList()
     for (int row = 0; row < m_package.GetCount(); ++row) {
         const CPackageItem *item = m_package.GetAt(row);
         const auto cell = [this, row](int column, const QString &text) {
-            m_list->setItem(row, column, new QTableWidgetItem(text));
+            m_list->setItem(row, column,
+                column == CListPackageItemCtrl::NameColumn ? new CThumbnailTableItem(text)
+                                                           : new QTableWidgetItem(text));
         };
         cell(CListPackageItemCtrl::NameColumn, item->ToDisplayName());
         cell(CListPackageItemCtrl::LocationColumn,
@@ -290,31 +293,31 @@ void CParvaneDlg::decorateRows()
     QHash<QString, QString> customFiles;
     bool customListed = false;
     for (int row = 0; row < m_package.GetCount() && row < m_list->rowCount(); ++row) {
-        QTableWidgetItem *cell = m_list->item(row, CListPackageItemCtrl::NameColumn);
+        auto *cell = dynamic_cast<CThumbnailTableItem *>(
+            m_list->item(row, CListPackageItemCtrl::NameColumn));
         if (!cell)
             continue;
         if (!shown) {
-            cell->setData(Qt::DecorationRole, QVariant());
+            cell->setThumbnail({});
             continue;
         }
         const CPackageItem *item = m_package.GetAt(row);
-        QImage image;
         if (item->GetLocation() == CPackageItem::PreInstalled) {
-            image = thumbnails.preInstalledTile(item->ToDisplayName());
-        } else {
-            if (!customListed) {
-                const auto files = m_app.catalogue().customTemplateFiles(m_paperLabel->text());
-                for (const TemplateCatalogue::CustomTemplate &file : files) {
-                    if (!customFiles.contains(file.name))
-                        customFiles.insert(file.name, file.path);
-                }
-                customListed = true;
-            }
-            const QString path = customFiles.value(item->GetTemplateName());
-            image = path.isEmpty() ? thumbnails.neutralTile() : thumbnails.customThumbnail(path);
+            cell->setThumbnail(LazyThumbnail(thumbnails, { true, item->ToDisplayName() }));
+            continue;
         }
-        cell->setData(Qt::DecorationRole, TemplateThumbnails::icon(image));
+        if (!customListed) {
+            const auto files = m_app.catalogue().customTemplateFiles(m_paperLabel->text());
+            for (const TemplateCatalogue::CustomTemplate &file : files) {
+                if (!customFiles.contains(file.name))
+                    customFiles.insert(file.name, file.path);
+            }
+            customListed = true;
+        }
+        cell->setThumbnail(
+            LazyThumbnail(thumbnails, { false, customFiles.value(item->GetTemplateName()) }));
     }
+    m_list->viewport()->update();
 }
 
 void CParvaneDlg::reload()
