@@ -16,9 +16,10 @@ const QColor kNameColor(64, 64, 64);
 
 } // namespace
 
-TemplateThumbnails::TemplateThumbnails(QSize shownSize)
+TemplateThumbnails::TemplateThumbnails(QSize shownSize, int cachedBitmaps)
     : m_size(shownSize)
     , m_neutral(blankTile(kNeutralFill))
+    , m_files(cachedBitmaps)
 { }
 
 QImage TemplateThumbnails::blankTile(const QColor &fill) const
@@ -48,11 +49,11 @@ QImage TemplateThumbnails::customThumbnail(const QString &templatePath)
     }
     const QDateTime modified = info.lastModified();
     const qint64 size = info.size();
-    const auto cached = m_files.constFind(bitmapPath);
-    if (cached != m_files.cend() && cached->modified == modified && cached->size == size)
+    const CachedFile *cached = m_files.object(bitmapPath);
+    if (cached && cached->modified == modified && cached->size == size)
         return cached->image;
     const QImage image = readScaled(bitmapPath, size);
-    m_files.insert(bitmapPath, { modified, size, image });
+    m_files.insert(bitmapPath, new CachedFile { modified, size, image });
     return image;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QDateTime>
 #include <QHash>
 #include <QIcon>
@@ -21,8 +22,11 @@ public:
     static constexpr QSize kShownSize { 64, 48 };
     // A thumbnail file is 57 658 bytes; anything far larger is not read at all.
     static constexpr qint64 kMaxBitmapBytes = 4 * 1024 * 1024;
+    // Scaled bitmaps kept (12 KB each at the shown size); the ones used least
+    // recently are dropped beyond this and read again when shown again.
+    static constexpr int kCachedBitmaps = 1000;
 
-    explicit TemplateThumbnails(QSize shownSize = kShownSize);
+    explicit TemplateThumbnails(QSize shownSize = kShownSize, int cachedBitmaps = kCachedBitmaps);
 
     // What a list row shows: a pre-installed template's tile by its display
     // name, or a custom template's thumbnail by its ".ini" file (the neutral
@@ -58,6 +62,6 @@ private:
 
     QSize m_size;
     QImage m_neutral;
-    QHash<QString, CachedFile> m_files; // by bitmap path
+    QCache<QString, CachedFile> m_files; // by bitmap path
     QHash<QString, QImage> m_tiles; // by display name
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 using namespace parvanetest;
@@ -96,6 +97,30 @@ TEST_F(TemplateThumbnailsTest, ABitmapIsReadAgainOnlyWhenItsFileChanged)
     placeQuadrants(path);
     expectQuadrants(
         thumbnails.customThumbnail(path), QRect(QPoint(), TemplateThumbnails::kShownSize));
+}
+
+// Only the bitmaps used last stay cached; an older one is read again.
+TEST_F(TemplateThumbnailsTest, TheCacheKeepsTheBitmapsUsedLast)
+{
+    TemplateThumbnails two(TemplateThumbnails::kShownSize, 2);
+    QHash<QString, QDateTime> written;
+    for (const QString name : { "A", "B", "C" }) {
+        placeQuadrants(templatePath(name));
+        written.insert(name, QFileInfo(dir.path() + "/" + name + ".bmp").lastModified());
+        two.customThumbnail(templatePath(name));
+    }
+    // Grey pixels behind the same size and time in A (dropped) and C (kept).
+    for (const QString name : { "A", "C" }) {
+        const QString bitmap = dir.path() + "/" + name + ".bmp";
+        QByteArray grey = testfiles::readBytes(bitmap);
+        grey.replace(54, grey.size() - 54, QByteArray(grey.size() - 54, char(0x80)));
+        ASSERT_TRUE(testfiles::writeBytes(bitmap, grey));
+        QFile file(bitmap);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(written.value(name), QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(two.customThumbnail(templatePath("C")).pixelColor(10, 10), QColor(200, 30, 30));
+    EXPECT_EQ(two.customThumbnail(templatePath("A")).pixelColor(10, 10), QColor(128, 128, 128));
 }
 
 TEST_F(TemplateThumbnailsTest, APreInstalledTemplateIsATileWithItsName)
