@@ -101,6 +101,8 @@ constexpr StringTableEntry kEntries[] = {
     { ParvaneStrings::AboutVersion, QT_TRANSLATE_NOOP("Parvane", "Parvane, Version 2.01") },
     { ParvaneStrings::MoveUpTip, QT_TRANSLATE_NOOP("Parvane", "Move up") },
     { ParvaneStrings::MoveDownTip, QT_TRANSLATE_NOOP("Parvane", "Move down") },
+    { ParvaneStrings::ViewMenu, QT_TRANSLATE_NOOP("Parvane", "&View") },
+    { ParvaneStrings::ThumbnailsMenu, QT_TRANSLATE_NOOP("Parvane", "&Thumbnails") },
 };
 
 constexpr StringTable kTable(kContext, kEntries);

@@ -73,6 +73,8 @@ public:
         AboutVersion,
         MoveUpTip,
         MoveDownTip,
+        ViewMenu,
+        ThumbnailsMenu,
     };
 
     // The translated text; empty for an id the table does not hold.

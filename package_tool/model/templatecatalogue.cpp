@@ -49,6 +49,15 @@ struct DirCloser
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
+QStringList names(const QList<TemplateCatalogue::CustomTemplate> &templates)
+{
+    QStringList list;
+    list.reserve(templates.size());
+    for (const TemplateCatalogue::CustomTemplate &entry : templates)
+        list.append(entry.name);
+    return list;
+}
+
 } // namespace
 
 TemplateCatalogue::TemplateCatalogue(const CPackageConfigInfo &config,
@@ -115,34 +124,48 @@ QString TemplateCatalogue::pixelSizeFolderName(const QString &paperName) const
 
 QStringList TemplateCatalogue::customTemplates(const QString &paperName) const
 {
+    return names(customTemplateFiles(paperName));
+}
+
+QList<TemplateCatalogue::CustomTemplate> TemplateCatalogue::customTemplateFiles(
+    const QString &paperName) const
+{
     const CPaperInfo *paper = resolvePaper(paperName);
     const QString paperFolder = paper ? paper->GetSizeFolderName() : paperName;
-    return listCustomTemplates(m_idPhotoFolder, paperFolder, pixelSizeFolderName(paperName));
+    return listCustomTemplateFiles(m_idPhotoFolder, paperFolder, pixelSizeFolderName(paperName));
 }
 
 QStringList TemplateCatalogue::listCustomTemplates(
     const QString &idPhotoFolder, const QString &paperFolder, const QString &pixelSizeFolder)
 {
-    QStringList names;
+    return names(listCustomTemplateFiles(idPhotoFolder, paperFolder, pixelSizeFolder));
+}
+
+QList<TemplateCatalogue::CustomTemplate> TemplateCatalogue::listCustomTemplateFiles(
+    const QString &idPhotoFolder, const QString &paperFolder, const QString &pixelSizeFolder)
+{
+    QList<CustomTemplate> found;
     if (idPhotoFolder.isEmpty() || paperFolder.isEmpty())
-        return names;
+        return found;
     const QByteArray paper = QFile::encodeName(paperFolder);
     const QByteArray pixel = QFile::encodeName(pixelSizeFolder);
-    DirHandle root(opendir(QFile::encodeName(idPhotoFolder).constData()));
-    if (!root)
-        return names;
+    const QString root = idPhotoFolder.endsWith(u'/') ? idPhotoFolder : idPhotoFolder + u'/';
+    DirHandle rootDir(opendir(QFile::encodeName(root).constData()));
+    if (!rootDir)
+        return found;
     QByteArray candidate;
-    while (const dirent *category = readdir(root.get())) {
-        if (isDotEntry(category->d_name) || !isFolder(dirfd(root.get()), category))
+    while (const dirent *category = readdir(rootDir.get())) {
+        if (isDotEntry(category->d_name) || !isFolder(dirfd(rootDir.get()), category))
             continue;
         const int categoryFd
-            = openat(dirfd(root.get()), category->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            = openat(dirfd(rootDir.get()), category->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (categoryFd < 0)
             continue;
         DirHandle paperDir(openFolderAt(categoryFd, paper));
         close(categoryFd);
         if (!paperDir)
             continue;
+        const QByteArray paperPath = QFile::encodeName(root) + category->d_name + '/' + paper + '/';
         while (const dirent *entry = readdir(paperDir.get())) {
             if (isDotEntry(entry->d_name) || !isFolder(dirfd(paperDir.get()), entry))
                 continue;
@@ -151,12 +174,14 @@ QStringList TemplateCatalogue::listCustomTemplates(
             struct stat status;
             if (fstatat(dirfd(paperDir.get()), candidate.constData(), &status, 0) == 0
                 && S_ISREG(status.st_mode))
-                names.append(QFile::decodeName(name));
+                found.append({ QFile::decodeName(name), QFile::decodeName(paperPath + candidate) });
         }
     }
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
+    std::sort(found.begin(), found.end(), [](const CustomTemplate &a, const CustomTemplate &b) {
+        const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0;
+        return a.name != b.name ? a.name < b.name : a.path < b.path;
     });
-    return names;
+    return found;
 }

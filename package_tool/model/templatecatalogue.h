@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,12 @@ class CPaperInfo;
 class TemplateCatalogue
 {
 public:
+    struct CustomTemplate
+    {
+        QString name;
+        QString path; // the template's ".ini" file
+    };
+
     TemplateCatalogue(const CPackageConfigInfo &config, const CIdPhotoConfigInfo &idPhotoConfig,
         const QString &printerName, const QString &idPhotoFolder);
 
@@ -31,11 +38,17 @@ public:
     QString pixelSizeFolderName(const QString &paperName) const;
     // Sorted by name; a name found under several category folders comes once per folder.
     QStringList customTemplates(const QString &paperName) const;
+    // The same list with the file of each; names found under several category
+    // folders are in the order of their paths.
+    QList<CustomTemplate> customTemplateFiles(const QString &paperName) const;
 
     // The folder walk itself: two directory levels are listed, and only the
     // existence of each candidate's ".ini" file is asked, so the cost grows with
     // the number of templates, not with what else lies in their folders. Missing
     // or unreadable folders are skipped; links are followed but never recursed into.
+    static QList<CustomTemplate> listCustomTemplateFiles(
+        const QString &idPhotoFolder, const QString &paperFolder, const QString &pixelSizeFolder);
+    // Their names only.
     static QStringList listCustomTemplates(
         const QString &idPhotoFolder, const QString &paperFolder, const QString &pixelSizeFolder);
 

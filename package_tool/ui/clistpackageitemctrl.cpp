@@ -4,6 +4,7 @@
 #include "clistcombobox.h"
 #include "cpackageitem.h"
 #include "parvanestrings.h"
+#include "templatethumbnails.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -41,11 +42,30 @@ void CListPackageItemCtrl::InsertColumns()
         ParvaneStrings::text(ParvaneStrings::QuantityColumn),
         ParvaneStrings::text(ParvaneStrings::LogoColumn) });
     // Widths in pixels; the operator cannot change them.
-    setColumnWidth(NameColumn, logo ? 200 : 240);
+    setColumnWidth(NameColumn, nameColumnWidth());
     setColumnWidth(LocationColumn, 180);
     setColumnWidth(QuantityColumn, 140);
     if (logo)
         setColumnWidth(LogoColumn, 60);
+}
+
+int CListPackageItemCtrl::nameColumnWidth() const
+{
+    const int width = hasLogoColumn() ? 200 : 240;
+    // The thumbnail takes its width from the column, never from the name.
+    constexpr int kThumbnailGap = 8;
+    return m_thumbnailsShown ? width + TemplateThumbnails::kShownSize.width() + kThumbnailGap
+                             : width;
+}
+
+void CListPackageItemCtrl::setThumbnailsShown(bool shown)
+{
+    m_thumbnailsShown = shown;
+    setIconSize(shown ? TemplateThumbnails::kShownSize : QSize());
+    constexpr int kThumbnailMargin = 4;
+    verticalHeader()->setDefaultSectionSize(
+        shown ? TemplateThumbnails::kShownSize.height() + kThumbnailMargin : kRowHeight);
+    setColumnWidth(NameColumn, nameColumnWidth());
 }
 
 void CListPackageItemCtrl::Refresh(bool rebuild)
@@ -152,7 +172,12 @@ void CListPackageItemCtrl::ShowEditor(int row, int column)
     if (!combo)
         return;
     HideActiveEditor();
-    combo->setGeometry(visualRect(model()->index(row, column)));
+    // In a row grown for a thumbnail the drop-down keeps its own height, centred.
+    QRect cell = visualRect(model()->index(row, column));
+    const int height = qMin(cell.height(), combo->sizeHint().height());
+    cell.setTop(cell.top() + (cell.height() - height) / 2);
+    cell.setHeight(height);
+    combo->setGeometry(cell);
     combo->show();
     combo->raise();
     m_activeEditorRow = row;

@@ -29,6 +29,11 @@ public:
     void ShowEditor(int row, int column);
     void HideActiveEditor();
 
+    // With thumbnails the rows grow to hold one beside each name (which the
+    // parent sets as the name cell's decoration); without, they are 20 pixels.
+    void setThumbnailsShown(bool shown);
+    bool thumbnailsShown() const { return m_thumbnailsShown; }
+
     CListComboBox *comboAt(int row) const;
     CListButton *buttonAt(int row) const;
     bool hasLogoColumn() const { return m_mode == 2; }
@@ -43,6 +48,7 @@ protected:
 
 private:
     void InsertColumns();
+    int nameColumnWidth() const;
     void DestroyRowControls();
     void CreateRowControls();
     void PlaceControls();
@@ -52,6 +58,7 @@ private:
 
     int m_mode;
     int m_activeEditorRow = 0;
+    bool m_thumbnailsShown = false;
     std::vector<CListComboBox *> m_combos; // children of the viewport
     std::vector<CListButton *> m_buttons; // children of the viewport, placed in mode 2
 };

@@ -1,5 +1,7 @@
 #include "cnamelistctrl.h"
 
+#include "cthumbnailtreeitem.h"
+
 #include <QHeaderView>
 
 namespace {
@@ -15,15 +17,18 @@ CNameListCtrl::CNameListCtrl(const QString &heading, QWidget *parent)
     setColumnCount(1);
     setHeaderLabels({ heading });
     setRootIsDecorated(false);
+    // All rows as high as the first, so only the rows in view are ever measured.
+    setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     header()->setSectionsClickable(false);
     header()->setStretchLastSection(false);
 }
 
-void CNameListCtrl::addName(const QString &name, const QString &value)
+void CNameListCtrl::addName(
+    const QString &name, const QString &value, const LazyThumbnail &thumbnail)
 {
-    auto *row = new QTreeWidgetItem(this, { name });
+    auto *row = new CThumbnailTreeItem(this, name, thumbnail);
     row->setData(0, Qt::UserRole, value);
 }
 

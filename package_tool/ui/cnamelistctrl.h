@@ -1,17 +1,21 @@
 #pragma once
 
+#include "lazythumbnail.h"
+
 #include <QTreeWidget>
 
 // A list of names, one column under a heading, one row selectable: the
 // template list of the item dialog and the package list of the Open dialog.
-// Each row may carry a value of its own (the file it stands for).
+// Each row may carry a value of its own (the file it stands for) and a
+// thumbnail shown before its name at the list's icon size.
 class CNameListCtrl : public QTreeWidget
 {
     Q_OBJECT
 public:
     CNameListCtrl(const QString &heading, QWidget *parent = nullptr);
 
-    void addName(const QString &name, const QString &value = {});
+    void addName(
+        const QString &name, const QString &value = {}, const LazyThumbnail &thumbnail = {});
     int count() const { return topLevelItemCount(); }
     QString name(int row) const;
     void setCurrentRow(int row);

@@ -5,6 +5,7 @@
 #include "leadingnumber.h"
 #include "parvanestrings.h"
 #include "templatecatalogue.h"
+#include "templatethumbnails.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,8 @@ CPackgeItemEditDlg::CPackgeItemEditDlg(const CParvaneApp &app, QWidget *parent)
     , m_logoCheck(new QCheckBox(ParvaneStrings::text(ParvaneStrings::PrintCheck), this))
 {
     m_templateList->setObjectName(QStringLiteral("1033"));
+    // Each template is shown with its thumbnail, so a layout can be picked by sight.
+    m_templateList->setIconSize(m_app.thumbnails().shownSize());
     m_typeCombo->setObjectName(QStringLiteral("1000"));
     m_quantityCombo->setObjectName(QStringLiteral("1001"));
     m_logoCheck->setObjectName(QStringLiteral("1010"));
@@ -55,7 +58,7 @@ CPackgeItemEditDlg::CPackgeItemEditDlg(const CParvaneApp &app, QWidget *parent)
     grid->addWidget(m_templateList, 0, 1);
     grid->addWidget(buttons, 1, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    resize(520, 320);
+    resize(560, 400);
 
     connect(m_templateList, &QTreeWidget::itemSelectionChanged, this,
         [this] { m_okButton->setEnabled(m_templateList->hasSelection()); });
@@ -113,13 +116,18 @@ void CPackgeItemEditDlg::fillTemplateList()
 {
     m_templateList->clear();
     const TemplateCatalogue catalogue = m_app.catalogue();
+    TemplateThumbnails &thumbnails = m_app.thumbnails();
     if (isPreInstalledType()) {
-        for (const QString &name : catalogue.preInstalledTemplates(m_paperName))
-            m_templateList->addName(CPackageItem::ToDisplayName(name, CPackageItem::PreInstalled));
+        for (const QString &name : catalogue.preInstalledTemplates(m_paperName)) {
+            const QString shown = CPackageItem::ToDisplayName(name, CPackageItem::PreInstalled);
+            m_templateList->addName(shown, {}, LazyThumbnail(thumbnails, { true, shown }));
+        }
     } else {
         // The catalogue returns the custom list sorted already.
-        for (const QString &name : catalogue.customTemplates(m_paperName))
-            m_templateList->addName(name);
+        for (const TemplateCatalogue::CustomTemplate &file :
+            catalogue.customTemplateFiles(m_paperName))
+            m_templateList->addName(
+                file.name, file.path, LazyThumbnail(thumbnails, { false, file.path }));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "cresourcemanager.h"
 #include "singleinstance.h"
 #include "templatecatalogue.h"
+#include "templatethumbnails.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,9 @@ public:
     QString GetIdPhotoFolder() const { return m_idPhotoFolder; } // ends with '/'
     int GetApplicationMode() const { return m_applicationMode; }
     TemplateCatalogue catalogue() const;
+    // The thumbnails read so far, kept for the whole run; the dialogs that
+    // borrow the application fill it as they show templates.
+    TemplateThumbnails &thumbnails() const { return m_thumbnails; }
 
     // The folder of a paper's packages: "3x5" for the paper "3.5x5".
     static QString paperFolderName(const QString &paperName);
@@ -60,5 +64,6 @@ private:
     int m_applicationMode = CPackageConfigInfo::kModeWithoutLogo;
     CResourceManager m_resources;
     std::unique_ptr<SingleInstance> m_instance;
+    mutable TemplateThumbnails m_thumbnails; // a cache: filling it changes nothing the app shows
     QString m_instanceFolder;
 };

@@ -4,6 +4,7 @@
 #include "clistpackageitemctrl.h"
 #include "cpackagesave.h"
 #include "cparvaneapp.h"
+#include "cthumbnailtableitem.h"
 #include "drawnicon.h"
 #include "leadingnumber.h"
 #include "menuitemtext.h"
@@ -13,6 +14,7 @@
 #include "parvanestrings.h"
 #include "profilefile.h"
 #include "prompter.h"
+#include "templatethumbnails.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -108,6 +111,7 @@ void CParvaneDlg::buildControls()
     m_paperLabel = new QLabel(this);
     m_paperLabel->setObjectName(QStringLiteral("1009"));
     m_list = new CListPackageItemCtrl(m_app.GetApplicationMode(), this);
+    m_list->setThumbnailsShown(true);
     m_list->setMinimumSize(m_list->horizontalHeader()->length() + 24, 260);
 
     auto *fileGroup = new QGroupBox(S::text(S::FileGroup), this);
@@ -194,12 +198,19 @@ void CParvaneDlg::buildMenus()
     m_packageHelp = new QMenu(S::text(S::HelpMenu), this);
     m_packageHelp->addAction(
         S::text(S::AboutParvaneMenu), this, [this] { m_dialogs.runAbout(this); });
+
+    m_viewMenu = new QMenu(S::text(S::ViewMenu), this);
+    m_thumbnailsAction = m_viewMenu->addAction(S::text(S::ThumbnailsMenu));
+    m_thumbnailsAction->setCheckable(true);
+    m_thumbnailsAction->setChecked(m_list->thumbnailsShown());
+    connect(m_thumbnailsAction, &QAction::toggled, this, &CParvaneDlg::showThumbnails);
 }
 
 void CParvaneDlg::showMenu(bool packageOpen)
 {
     m_menuBar->clear();
     m_menuBar->addMenu(packageOpen ? m_packageFile : m_noPackageFile);
+    m_menuBar->addMenu(m_viewMenu);
     m_menuBar->addMenu(packageOpen ? m_packageHelp : m_noPackageHelp);
     m_showsPackageMenu = packageOpen;
 }
@@ -249,7 +260,9 @@ void CParvaneDlg::fillList()
     for (int row = 0; row < m_package.GetCount(); ++row) {
         const CPackageItem *item = m_package.GetAt(row);
         const auto cell = [this, row](int column, const QString &text) {
-            m_list->setItem(row, column, new QTableWidgetItem(text));
+            m_list->setItem(row, column,
+                column == CListPackageItemCtrl::NameColumn ? new CThumbnailTableItem(text)
+                                                           : new QTableWidgetItem(text));
         };
         cell(CListPackageItemCtrl::NameColumn, item->ToDisplayName());
         cell(CListPackageItemCtrl::LocationColumn,
@@ -262,6 +275,49 @@ void CParvaneDlg::fillList()
                 item->GetLogo() != 0 ? CListPackageItemCtrl::kLogoOn
                                      : CListPackageItemCtrl::kLogoOff);
     }
+    decorateRows();
+}
+
+void CParvaneDlg::showThumbnails(bool shown)
+{
+    m_list->setThumbnailsShown(shown);
+    decorateRows();
+}
+
+void CParvaneDlg::decorateRows()
+{
+    const bool shown = m_list->thumbnailsShown();
+    TemplateThumbnails &thumbnails = m_app.thumbnails();
+    // A custom item names its template only; the first file of that name for
+    // the paper is the one shown, as the item dialog lists it first.
+    QHash<QString, QString> customFiles;
+    bool customListed = false;
+    for (int row = 0; row < m_package.GetCount() && row < m_list->rowCount(); ++row) {
+        auto *cell = dynamic_cast<CThumbnailTableItem *>(
+            m_list->item(row, CListPackageItemCtrl::NameColumn));
+        if (!cell)
+            continue;
+        if (!shown) {
+            cell->setThumbnail({});
+            continue;
+        }
+        const CPackageItem *item = m_package.GetAt(row);
+        if (item->GetLocation() == CPackageItem::PreInstalled) {
+            cell->setThumbnail(LazyThumbnail(thumbnails, { true, item->ToDisplayName() }));
+            continue;
+        }
+        if (!customListed) {
+            const auto files = m_app.catalogue().customTemplateFiles(m_paperLabel->text());
+            for (const TemplateCatalogue::CustomTemplate &file : files) {
+                if (!customFiles.contains(file.name))
+                    customFiles.insert(file.name, file.path);
+            }
+            customListed = true;
+        }
+        cell->setThumbnail(
+            LazyThumbnail(thumbnails, { false, customFiles.value(item->GetTemplateName()) }));
+    }
+    m_list->viewport()->update();
 }
 
 void CParvaneDlg::reload()

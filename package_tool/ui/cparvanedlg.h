@@ -62,6 +62,8 @@ public:
     QMenuBar *menuBar() const { return m_menuBar; }
     QAction *saveAction() const { return m_saveAction; }
     QAction *saveAsAction() const { return m_saveAsAction; }
+    // View > Thumbnails: whether the item list shows each template's thumbnail.
+    QAction *thumbnailsAction() const { return m_thumbnailsAction; }
     // True while the menus of an open package (menu 130) are shown.
     bool showsPackageMenu() const { return m_showsPackageMenu; }
 
@@ -79,6 +81,9 @@ private:
     void showMenu(bool packageOpen);
     CloseAnswer askSaveAndClose();
     void fillList();
+    void showThumbnails(bool shown);
+    // The name cells' thumbnails, or none while they are hidden.
+    void decorateRows();
     void reload();
     void updateButtons();
     void selectRow(int row);
@@ -115,4 +120,6 @@ private:
     QMenu *m_packageHelp = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_saveAsAction = nullptr;
+    QMenu *m_viewMenu = nullptr; // in both menu sets
+    QAction *m_thumbnailsAction = nullptr;
 };

@@ -294,5 +294,13 @@ Bitte entfernen Sie dieses Layout.</translation>
         <source>Move down</source>
         <translation>Nach unten</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Thumbnails</source>
+        <translation>&amp;Miniaturansichten</translation>
+    </message>
 </context>
 </TS>

@@ -635,11 +635,7 @@ QString CMosellFile::templateName(const QString &path)
 
 QString CMosellFile::thumbnailPath(const QString &templatePath)
 {
-    const qsizetype dot = templatePath.lastIndexOf(u'.');
-    const qsizetype slash = templatePath.lastIndexOf(u'/');
-    if (dot < 0 || dot < slash)
-        return templatePath + u'.' + kThumbnailExtension;
-    return templatePath.left(dot + 1) + kThumbnailExtension;
+    return CDib::thumbnailPath(templatePath);
 }
 
 QString CMosellFile::templatePath(const QString &idPhotoFolder, const QString &category,

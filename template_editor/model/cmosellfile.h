@@ -28,7 +28,6 @@ public:
     // Folder of the templates Tessmark creates, below the ID-photo folder.
     static inline const QString kCategoryFolder = QStringLiteral("none");
     static inline const QString kTemplateExtension = QStringLiteral("ini");
-    static inline const QString kThumbnailExtension = QStringLiteral("bmp");
     static constexpr int kMaxCaptionLength = 8;
 
     // What reading takes from the running program.
@@ -82,7 +81,7 @@ public:
     // Template name of a path: the file name without its folder and without
     // the text from its last ".".
     static QString templateName(const QString &path);
-    // The path with the text after its last "." replaced by "bmp".
+    // The thumbnail beside the template file (CDib::thumbnailPath).
     static QString thumbnailPath(const QString &templatePath);
     // idPhotoFolder/category/paperFolder/name/pixelSizeFolder/name.ini
     static QString templatePath(const QString &idPhotoFolder, const QString &category,

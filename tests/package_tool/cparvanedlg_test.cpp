@@ -11,7 +11,9 @@
 #include "namecheck.h"
 #include "parvanetestutil.h"
 #include "standardpackagedialogs.h"
+#include "templatethumbnails.h"
 #include "testfiles.h"
+#include "thumbnailfixture.h"
 #include "tmpfsmount.h"
 
 #include <QAction>
@@ -123,7 +125,7 @@ TEST_F(CParvaneDlgTest, WithoutPackageEverythingButNewAndOpenIsOff)
     EXPECT_EQ(dialog->windowTitle(), "Parvane");
     EXPECT_FALSE(dialog->showsPackageMenu());
     EXPECT_EQ(menuTitles(dialog->menuBar()),
-        "&File:&New\tCtrl+N,&Open\tCtrl+O,-,&Exit | &Help:&About Parvane..");
+        "&File:&New\tCtrl+N,&Open\tCtrl+O,-,&Exit | &View:&Thumbnails | &Help:&About Parvane..");
     for (const int id : { Save, Add, Edit, Remove, Up, Down })
         EXPECT_FALSE(enabled(id)) << id;
     EXPECT_TRUE(enabled(New));
@@ -139,7 +141,7 @@ TEST_F(CParvaneDlgTest, NewPackageAndTheEnablingRules)
     EXPECT_TRUE(dialog->showsPackageMenu());
     EXPECT_EQ(menuTitles(dialog->menuBar()),
         "&File:&New\tCtrl+N,&Open...\tCtrl+O,&Save\tCtrl+S,Save &As...,&Close,-,E&xit"
-        " | &Help:&About Parvane..");
+        " | &View:&Thumbnails | &Help:&About Parvane..");
     EXPECT_EQ(dialog->nameEdit()->text(), "Wedding");
     EXPECT_EQ(dialog->paperLabel()->text(), "3.5x5");
     EXPECT_TRUE(enabled(Add));
@@ -270,6 +272,7 @@ TEST_F(CParvaneDlgModeOneTest, ThreeColumnsAndNoLogoToggle)
     newPackage("P", "4x6", { item("A", 1, 12), item("B") });
     CListPackageItemCtrl *list = dialog->itemList();
     EXPECT_EQ(list->columnCount(), 3);
+    dialog->thumbnailsAction()->trigger();
     EXPECT_EQ(list->columnWidth(0), 240);
     EXPECT_FALSE(list->buttonAt(0)->isEnabled());
     EXPECT_FALSE(list->buttonAt(0)->isVisible());
@@ -288,11 +291,74 @@ TEST_F(CParvaneDlgModeOneTest, ThreeColumnsAndNoLogoToggle)
 
 TEST_F(CParvaneDlgTest, ColumnWidthsAreFixed)
 {
-    const QHeaderView *header = dialog->itemList()->horizontalHeader();
+    CListPackageItemCtrl *list = dialog->itemList();
+    const QHeaderView *header = list->horizontalHeader();
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(header->sectionResizeMode(column), QHeaderView::Fixed);
-    EXPECT_EQ(dialog->itemList()->columnWidth(0), 200);
-    EXPECT_EQ(dialog->itemList()->columnWidth(3), 60);
+    // Thumbnails widen the name column by their own width and a gap, and grow the rows.
+    ASSERT_TRUE(dialog->thumbnailsAction()->isChecked());
+    EXPECT_EQ(list->columnWidth(0), 272);
+    EXPECT_EQ(list->verticalHeader()->defaultSectionSize(), 52);
+    dialog->thumbnailsAction()->trigger();
+    EXPECT_EQ(list->columnWidth(0), 200);
+    EXPECT_EQ(list->columnWidth(3), 60);
+    EXPECT_EQ(list->verticalHeader()->defaultSectionSize(), CListPackageItemCtrl::kRowHeight);
+}
+
+TEST_F(CParvaneDlgTest, TheItemListShowsEachTemplatesThumbnail)
+{
+    const QString card = started.app.GetIdPhotoFolder() + "none/3x5/Card/1568x1088/Card.ini";
+    ASSERT_TRUE(testfiles::writeBytes(card, "[sheet]\r\n"));
+    placeQuadrants(card);
+    // Without a bitmap beside it.
+    ASSERT_TRUE(testfiles::writeBytes(
+        started.app.GetIdPhotoFolder() + "none/3x5/Bare/1568x1088/Bare.ini", "[sheet]\r\n"));
+    newPackage("P", "3.5x5",
+        { item("Card", CPackageItem::Custom), item("Full bleed"),
+            item("Bare", CPackageItem::Custom), item("Gone", CPackageItem::Custom) });
+    CListPackageItemCtrl *list = dialog->itemList();
+    const auto decoration = [list](int row) {
+        return list->item(row, CListPackageItemCtrl::NameColumn)
+            ->data(Qt::DecorationRole)
+            .value<QIcon>()
+            .pixmap(TemplateThumbnails::kShownSize)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    TemplateThumbnails &thumbnails = started.app.thumbnails();
+    const QImage cardImage = decoration(0);
+    EXPECT_EQ(cardImage.size(), TemplateThumbnails::kShownSize);
+    expectQuadrants(cardImage, cardImage.rect());
+    EXPECT_EQ(decoration(1), thumbnails.preInstalledTile("Full bleed print"));
+    EXPECT_EQ(decoration(2), thumbnails.neutralTile());
+    EXPECT_EQ(decoration(3), thumbnails.neutralTile());
+    EXPECT_GE(list->rowHeight(0), TemplateThumbnails::kShownSize.height());
+
+    // What the operator sees: the fixture's four colours in the name cell of the
+    // first row, untinted while the row is selected.
+    list->selectRow(0);
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect cell = list->visualRect(list->model()->index(0, CListPackageItemCtrl::NameColumn));
+    for (const QuadrantColour &quadrant : kQuadrants) {
+        int found = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                found += shown.pixel(x, y) == quadrant.colour.rgb();
+        }
+        EXPECT_GT(found, 100) << quadrant.colour.name().toStdString();
+    }
+
+    // View > Thumbnails hides them and the rows shrink to the plain list's; the
+    // package is not touched.
+    ASSERT_TRUE(dialog->SavePackage(pathOf("3x5", "P"), "P"));
+    dialog->thumbnailsAction()->trigger();
+    EXPECT_FALSE(dialog->thumbnailsAction()->isChecked());
+    for (int row = 0; row < list->rowCount(); ++row)
+        EXPECT_TRUE(decoration(row).isNull()) << row;
+    EXPECT_EQ(list->rowHeight(0), CListPackageItemCtrl::kRowHeight);
+    EXPECT_FALSE(dialog->package().IsModified());
+    dialog->thumbnailsAction()->trigger();
+    expectQuadrants(decoration(0), cardImage.rect());
 }
 
 TEST_F(CParvaneDlgTest, SaveChecksInTheirOrder)

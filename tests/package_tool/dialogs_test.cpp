@@ -5,7 +5,9 @@
 #include "cpackgeitemeditdlg.h"
 #include "csaveasdlg.h"
 #include "parvanetestutil.h"
+#include "templatethumbnails.h"
 #include "testfiles.h"
+#include "thumbnailfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +80,56 @@ TEST(CPackgeItemEditDlgTest, AddModeOffersTheTemplatesOfThePaper)
         EXPECT_EQ(dialog.GetItem().GetLocation(), CPackageItem::PreInstalled);
         EXPECT_EQ(dialog.GetItem().GetQuantity(), 5);
         EXPECT_EQ(dialog.GetItem().GetLogo(), 0);
+    }
+}
+
+TEST(CPackgeItemEditDlgTest, EachTemplateIsShownWithItsThumbnail)
+{
+    StartedApp started;
+    ASSERT_TRUE(started.ok);
+    addCustomTemplate(started.app, "3x5", "MyCard", "1568x1088");
+    addCustomTemplate(started.app, "3x5", "Bare", "1568x1088");
+    const QString myCard = started.app.GetIdPhotoFolder() + "none/3x5/MyCard/1568x1088/MyCard.ini";
+    placeQuadrants(myCard);
+
+    CPackgeItemEditDlg dialog(started.app);
+    dialog.SetAddMode(true);
+    dialog.SetPaperName("3.5x5");
+    dialog.initialize();
+    dialog.show();
+    CNameListCtrl *list = dialog.templateList();
+    const auto decoration = [list](int row) {
+        return list->topLevelItem(row)
+            ->data(0, Qt::DecorationRole)
+            .value<QIcon>()
+            .pixmap(TemplateThumbnails::kShownSize)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    TemplateThumbnails &thumbnails = started.app.thumbnails();
+    ASSERT_EQ(list->count(), 3);
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_EQ(decoration(row), thumbnails.preInstalledTile(list->name(row))) << row;
+
+    dialog.typeCombo()->setCurrentIndex(1);
+    ASSERT_EQ(rows(list), QStringList({ "Bare", "MyCard" }));
+    EXPECT_EQ(decoration(0), thumbnails.neutralTile());
+    expectQuadrants(decoration(1), QRect(QPoint(), TemplateThumbnails::kShownSize));
+    list->setCurrentRow(1);
+    EXPECT_EQ(list->selectedValue(), myCard);
+
+    // Drawn in the row beside the name, untinted while the row is selected.
+    ASSERT_TRUE(list->topLevelItem(1)->isSelected());
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect rowRect = list->visualItemRect(list->topLevelItem(1));
+    EXPECT_GE(rowRect.height(), TemplateThumbnails::kShownSize.height());
+    for (const QuadrantColour &quadrant : kQuadrants) {
+        int found = 0;
+        for (int y = rowRect.top(); y <= rowRect.bottom(); ++y) {
+            for (int x = rowRect.left(); x <= rowRect.right(); ++x)
+                found += shown.pixel(x, y) == quadrant.colour.rgb();
+        }
+        EXPECT_GT(found, 100) << quadrant.colour.name().toStdString();
     }
 }
 

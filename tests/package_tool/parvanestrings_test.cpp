@@ -51,7 +51,7 @@ TEST(ParvaneStringsTest, GermanTranslationCoversEveryText)
     // Texts the same in both languages.
     const QList<ParvaneStrings::Id> same
         = { ParvaneStrings::Ok, ParvaneStrings::AboutVersion, ParvaneStrings::LogoColumn };
-    for (int id = ParvaneStrings::AboutMenu; id <= ParvaneStrings::MoveDownTip; ++id) {
+    for (int id = ParvaneStrings::AboutMenu; id <= ParvaneStrings::ThumbnailsMenu; ++id) {
         const auto key = ParvaneStrings::Id(id);
         const QString source = ParvaneStrings::sourceText(key);
         if (source.isEmpty())

@@ -78,6 +78,13 @@ TEST_F(TemplateCatalogueTest, SizeNameAndFolderNameReachTheSameTemplates)
         EXPECT_EQ(catalogue.pixelSizeFolderName(paper), "P35");
         EXPECT_EQ(catalogue.customTemplates(paper), QStringList({ "alpha", "Card", "Card" }));
         EXPECT_EQ(catalogue.preInstalledTemplates(paper), QStringList({ "Full bleed", "Border" }));
+        // Each with its own file; a name under two categories in the order of their paths.
+        QStringList files;
+        for (const TemplateCatalogue::CustomTemplate &entry : catalogue.customTemplateFiles(paper))
+            files << entry.name + " " + entry.path.mid(idPhotoFolder.size());
+        EXPECT_EQ(files,
+            QStringList({ "alpha none/3x5/alpha/P35/alpha.ini", "Card none/3x5/Card/P35/Card.ini",
+                "Card studio/3x5/Card/P35/Card.ini" }));
     }
 }
 

@@ -6,12 +6,14 @@
 
 class QIODevice;
 
-// A 24-bit bitmap and its file: the template's thumbnail. The file is a
-// Windows bitmap whose 40-byte information header is followed by 4 zero
-// bytes and whose rows run bottom-up as blue, green, red without row padding.
+// A 24-bit bitmap and its file: the template's thumbnail, written by the
+// template editor and shown by the package tool. The file is a Windows bitmap
+// whose 40-byte information header is followed by 4 zero bytes and whose rows
+// run bottom-up as blue, green, red without row padding.
 class CDib
 {
 public:
+    static inline const QString kFileExtension = QStringLiteral("bmp");
     static constexpr int kThumbnailWidth = 160;
     static constexpr int kThumbnailHeight = 120;
     static constexpr int kBitsPerPixel = 24;
@@ -24,6 +26,10 @@ public:
     // 57 658 bytes: the size every thumbnail file has.
     static constexpr qint64 kThumbnailFileSize
         = kPixelOffset + qint64(kThumbnailWidth) * kBytesPerPixel * kThumbnailHeight;
+
+    // The thumbnail beside a template file: the path with the text after its
+    // last "." replaced by "bmp".
+    static QString thumbnailPath(const QString &templatePath);
 
     CDib();
     virtual ~CDib();

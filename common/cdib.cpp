@@ -39,6 +39,15 @@ void appendLe32(QByteArray &bytes, quint32 value)
 
 } // namespace
 
+QString CDib::thumbnailPath(const QString &templatePath)
+{
+    const qsizetype dot = templatePath.lastIndexOf(u'.');
+    const qsizetype slash = templatePath.lastIndexOf(u'/');
+    if (dot < 0 || dot < slash)
+        return templatePath + u'.' + kFileExtension;
+    return templatePath.left(dot + 1) + kFileExtension;
+}
+
 CDib::CDib() = default;
 
 CDib::~CDib() = default;
