@@ -30,23 +30,8 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-scripts/install-deps.sh
 # The fuzzing compiler and runtime are needed here only.
-fuzz_packages=(clang-14 libfuzzer-14-dev)
-missing=()
-for p in "${fuzz_packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
-        missing+=("$p")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "fuzz: installing ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-        "${missing[@]}"
-fi
+scripts/install-deps.sh clang-14 libfuzzer-14-dev
 
 if [ ${#names[@]} -eq 0 ]; then
     for source in fuzz/corpus/*/; do

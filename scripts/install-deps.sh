@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the programs and the tests need.
+# Installs every Debian package the build, the programs and the tests need,
+# and the extra packages named on the command line (a script's own tools).
+#   scripts/install-deps.sh [PACKAGE...]
 # Safe to run again: packages already present are left as they are.
 set -euo pipefail
 
@@ -11,6 +13,7 @@ packages=(
     fonts-liberation2 qt6-translations-l10n
     xvfb xauth xdotool imagemagick poppler-utils
     desktop-file-utils appstream
+    "$@"
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -6,23 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
 # What making and checking the package needs, beyond the build.
-package_tools=(dpkg-dev fakeroot help2man lintian desktop-file-utils appstream)
-missing=()
-for p in "${package_tools[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
-        missing+=("$p")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "package: installing ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-        "${missing[@]}"
-fi
+scripts/install-deps.sh dpkg-dev fakeroot help2man lintian
 
 build=build-package
 # Every hardening feature, binding at start-up (-z now) included.

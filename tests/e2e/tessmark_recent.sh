@@ -73,11 +73,8 @@ tessmark=$1
 config=$2
 template=$3
 screenshots=${4:-}
-require_tools Xvfb xdotool import
+require_tools Xvfb xdotool import convert
 
 prepare_work
-cp "$config" "$work/config.xml"
-folder="$work/save/Lumo40/IDPhoto/none/4x6/Passport/1844x1240"
-mkdir -p "$folder"
-cp "$template" "$folder/Passport.ini"
+place_passport "$config" "$template"
 virtual_x 120 bash "$0" --inside "$tessmark" "$work" "$screenshots"

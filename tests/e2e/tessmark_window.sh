@@ -82,12 +82,5 @@ screenshots=${4:-}
 require_tools Xvfb xdotool import convert
 
 prepare_work
-cp "$config" "$work/config.xml"
-# The template where Tessmark keeps those of the 4x6 paper, with its thumbnail
-# and logo.
-folder="$work/save/Lumo40/IDPhoto/none/4x6/Passport/1844x1240"
-mkdir -p "$folder"
-cp "$template" "$folder/Passport.ini"
-convert -size 160x120 xc:white "BMP3:$folder/Passport.bmp"
-convert -size 64x48 xc:red "$folder/brand.jpg"
+place_passport "$config" "$template"
 virtual_x 120 bash "$0" --inside "$tessmark" "$work" "$screenshots"

@@ -152,6 +152,20 @@ require_tools() {
 # runtime and settings folders, and the environment that points the program at
 # them and at the X server. Under the sanitizers the X11 keyboard library's one
 # false report is suppressed.
+# Puts the configuration in the work folder and the Passport template where
+# Tessmark keeps those of the sample's 4x6 paper, with its thumbnail and logo;
+# sets `folder` to that place and keeps the template as $work/original.ini.
+place_passport() {
+    local config=$1 template=$2
+    cp "$config" "$work/config.xml"
+    folder="$work/save/Lumo40/IDPhoto/none/4x6/Passport/1844x1240"
+    mkdir -p "$folder"
+    cp "$template" "$folder/Passport.ini"
+    cp "$template" "$work/original.ini"
+    convert -size 160x120 xc:white "BMP3:$folder/Passport.bmp"
+    convert -size 64x48 xc:red "$folder/brand.jpg"
+}
+
 prepare_work() {
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
