@@ -21,10 +21,7 @@ if [ "${1:-}" = "--inside" ]; then
     tessmark=$2
     work=$3
     screenshots=$4
-    "$tessmark" "/prtVarnholt Lumo 40" "/save$work/save/" "/cfg$work/config.xml" &
-    pid=$!
-    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
-    window Tessmark
+    start_tessmark
     shot started
 
     # New: the 4x6 paper, name "Card", the first ID-photo size (35 x 45 mm),

@@ -22,10 +22,7 @@ if [ "${1:-}" = "--inside" ]; then
     work=$3
     screenshots=$4
     folder=$(folder_of "$work")
-    "$tessmark" "/prtVarnholt Lumo 40" "/save$work/save/" "/cfg$work/config.xml" &
-    pid=$!
-    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
-    window Tessmark
+    start_tessmark
 
     # New: the 4x6 paper, name "Card", the first ID-photo size, one photo.
     keys ctrl+n

@@ -17,10 +17,7 @@ if [ "${1:-}" = "--inside" ]; then
     file="$work/save/Lumo40/IDPhoto/none/4x6/Passport/1844x1240/Passport.ini"
     proof="$work/proofs/Passbild Müller.pdf"
     mkdir -p "$work/proofs"
-    "$tessmark" "/prtVarnholt Lumo 40" "/save$work/save/" "/cfg$work/config.xml" &
-    pid=$!
-    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
-    window Tessmark
+    start_tessmark
 
     open_passport
     shot opened

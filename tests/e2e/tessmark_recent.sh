@@ -8,13 +8,6 @@ set -u
 debug_shot=${TESSMARK_RECENT_DEBUG:-}
 source "$(dirname "$0")/xdriver.sh"
 
-# Starts Tessmark on the prepared save folder; its id in pid.
-start() {
-    "$tessmark" "/prtVarnholt Lumo 40" "/save$work/save/" "/cfg$work/config.xml" &
-    pid=$!
-    window Tessmark
-}
-
 # File > Exit from the keyboard; the program must end by itself.
 quit() {
     keys alt+f x
@@ -27,10 +20,8 @@ if [ "${1:-}" = "--inside" ]; then
     screenshots=$4
     template="$work/save/Lumo40/IDPhoto/none/4x6/Passport/1844x1240/Passport.ini"
     settings="$work/home/Varnholt/Kavelo/Tessmark.ini"
-    pid=""
-    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
 
-    start
+    start_tessmark
     open_passport
     quit
     grep -a -q -x -F "File1=$template"$'\r' "$settings" || {
@@ -38,7 +29,7 @@ if [ "${1:-}" = "--inside" ]; then
         fail "the settings file does not list the opened template first"
     }
 
-    start
+    start_tessmark
     keys alt+f
     shot menu
     keys 1
@@ -47,7 +38,7 @@ if [ "${1:-}" = "--inside" ]; then
     quit
 
     rm "$template"
-    start
+    start_tessmark
     keys alt+f 1
     message Tessmark
     shot gone

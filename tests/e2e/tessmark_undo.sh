@@ -14,10 +14,7 @@ if [ "${1:-}" = "--inside" ]; then
     work=$3
     screenshots=$4
     file="$work/save/Lumo40/IDPhoto/none/4x6/Passport/1844x1240/Passport.ini"
-    "$tessmark" "/prtVarnholt Lumo 40" "/save$work/save/" "/cfg$work/config.xml" &
-    pid=$!
-    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
-    window Tessmark
+    start_tessmark
 
     # Open: the second paper (4x6), its only template.
     open_passport

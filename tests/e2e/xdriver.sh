@@ -152,6 +152,15 @@ require_tools() {
 # runtime and settings folders, and the environment that points the program at
 # them and at the X server. Under the sanitizers the X11 keyboard library's one
 # false report is suppressed.
+# Starts $tessmark for the sample's Lumo 40 on the work folder, with its id in
+# pid, and waits for its window; the program is stopped when the script ends.
+start_tessmark() {
+    "$tessmark" "/prtVarnholt Lumo 40" "/save$work/save/" "/cfg$work/config.xml" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
+    window Tessmark
+}
+
 # Puts the configuration in the work folder and the Passport template where
 # Tessmark keeps those of the sample's 4x6 paper, with its thumbnail and logo;
 # sets `folder` to that place and keeps the template as $work/original.ini.
