@@ -392,8 +392,9 @@ TEST_F(ProfileFileSaveTest, FileLargerThanTheLimitIsRefusedAndKept)
             << size;
         EXPECT_EQ(ProfileFile::writeProfileString(path, u"print1", u"qty", u"2"), !tooLarge)
             << size;
-        if (tooLarge)
+        if (tooLarge) {
             EXPECT_EQ(testfiles::readBytes(path), bytes) << size;
+        }
     }
     EXPECT_EQ(ProfileFile::tooLargeReason(), u"the file is larger than 1048576 bytes"_s);
 }
