@@ -1,10 +1,13 @@
 #include "qtfilechooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 QString QtFileChooser::chooseFolder(QWidget *parent)
 {
-    return QFileDialog::getExistingDirectory(parent);
+    // Kavelo runs in its programs' folder, a system folder once installed: the
+    // browser starts in the user's home folder instead, as a desktop's does.
+    return QFileDialog::getExistingDirectory(parent, QString(), QDir::homePath());
 }
 
 QString QtFileChooser::chooseSaveFile(QWidget *parent, const QString &initialPath,
