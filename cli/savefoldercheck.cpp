@@ -173,7 +173,7 @@ void SaveFolderCheck::checkTemplate(const QString &path)
     // Reading empties the name of a logo area whose file has vanished; the
     // sheet's list of logo files still holds the path the template names.
     for (const QString &logo : sheet.logoFiles()) {
-        if (!QFileInfo::exists(logo))
+        if (!QFileInfo(logo).isFile())
             m_findings.add(path, QStringLiteral("logo-missing"),
                 QStringLiteral("logo file \"%1\" is missing").arg(logo), kTessmark,
                 tessmarkText(TessmarkStrings::SaveLogoMissing) + logo);

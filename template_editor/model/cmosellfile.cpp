@@ -726,7 +726,9 @@ bool fillSheet(const FileWalk &walk, const QString &path, CSheet &sheet,
         case CObjectArea::kTypeLogo: {
             CLogoArea *logo = sheet.addLogoArea();
             if (logo) {
-                const QString logoPath = folder + u'/' + caption;
+                // The printer looks for a logo beside its template: a name
+                // written as a path never leads to a file anywhere else.
+                const QString logoPath = folder + u'/' + QFileInfo(caption).fileName();
                 sheet.addLogoFile(logoPath);
                 logo->SetFileName(logoPath);
                 logo->LoadImage();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,10 +89,15 @@ protected:
         copyTemplate(save, "Logo", [](QByteArray &t) {
             t.replace("object=8", "object=9");
             t.chop(1); // the closing NUL
-            t += "[o8]\r\ntype=1900\r\nviewport=1600,1000,100,100\r\nrot=0\r\nfilename=brand.jpg"
-                 "\r\n\r\n";
+            // Named as a path to a file outside the template's folder, which
+            // does not count: the logo is looked for beside the template.
+            t += "[o8]\r\ntype=1900\r\nviewport=1600,1000,100,100\r\nrot=0\r\n"
+                 "filename=../brand.jpg\r\n\r\n";
             t += '\0';
         });
+        QImage logo(8, 6, QImage::Format_RGB888);
+        logo.fill(Qt::darkRed);
+        ASSERT_TRUE(logo.save(logoOutsideItsFolder(), "JPG"));
         copyTemplate(save, "Caption",
             [](QByteArray &t) { t.replace("caption=A\r\n", "caption=Passports\r\n"); });
         copyTemplate(save, "NoThumb", {}, false);
@@ -110,6 +116,11 @@ protected:
     {
         return { "check", "--cfg", QStringLiteral(SUITE_SAMPLE_CONFIG), "--prt", kPrinter,
             m_save.path() };
+    }
+
+    QString logoOutsideItsFolder() const
+    {
+        return QFileInfo(templatePath(m_save.path(), "Logo")).absolutePath() + "/../brand.jpg";
     }
 
     QTemporaryDir m_save;
@@ -142,7 +153,10 @@ TEST_F(CliCheck, FindsOneFaultOfEachKindAsJson)
         { "Caption.ini",
             "caption-too-long | [o0] caption \"Passports\" is longer than 8 characters | Failed "
             "to open the file. Invalid format." },
-        { "Logo.ini", "logo-missing | logo file \"" },
+        { "Logo.ini",
+            "logo-missing | logo file \""
+                + QFileInfo(templatePath(m_save.path(), "Logo")).absolutePath()
+                + "/brand.jpg\" is missing" },
         { "NoThumb.ini",
             "thumbnail-invalid | thumbnail \"NoThumb.bmp\" is missing or not the 160 x 120 "
             "bitmap of 57658 bytes" },

@@ -291,6 +291,38 @@ TEST_F(MosellFileTest, HandWrittenFileReadsBackAsTheSameSheet)
     EXPECT_EQ(testfiles::readBytes(templateFolder() + "/brand.jpg"), logoBytes);
 }
 
+// A logo name is a name in the template's folder, where the printer looks for
+// it: one written as a path (by hand, or by another program) never reads, nor
+// copies onto the card at the next save, a file from anywhere else.
+TEST_F(MosellFileTest, LogoNameNeverLeadsOutOfTheTemplatesFolder)
+{
+    const QString outside = QDir(templateFolder()).relativeFilePath(logoFolder) + u'/';
+    const QString prefixes[] = { outside, logoFolder + u'/', QStringLiteral("sub/../") + outside };
+    for (const QString &prefix : prefixes) {
+        for (const bool besideTemplate : { false, true }) {
+            SCOPED_TRACE((prefix
+                + (besideTemplate ? QStringLiteral(" beside") : QStringLiteral(" outside only")))
+                             .toStdString());
+            const QString beside = templateFolder() + QStringLiteral("/brand.jpg");
+            QFile::remove(beside);
+            if (besideTemplate)
+                ASSERT_TRUE(QFile::copy(logoFolder + QStringLiteral("/brand.jpg"), beside));
+            QByteArray bytes = golden();
+            bytes.replace("filename=brand.jpg", "filename=" + prefix.toUtf8() + "brand.jpg");
+            ASSERT_TRUE(testfiles::writeBytes(templateFile, bytes));
+
+            CSheet read;
+            ASSERT_TRUE(file.Read(templateFile, read, context));
+            EXPECT_EQ(read.logoFiles(), QStringList { beside });
+            ASSERT_EQ(read.logoAreas().size(), 1u);
+            EXPECT_EQ(read.logoAreas()[0]->IsPlaceholder(), !besideTemplate);
+
+            ASSERT_TRUE(file.Write(templateFile, read));
+            EXPECT_EQ(QFileInfo::exists(beside), besideTemplate);
+        }
+    }
+}
+
 namespace {
 
 struct OrderCase
