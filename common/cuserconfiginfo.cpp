@@ -21,6 +21,13 @@ QString masterFolderIn(const QString &appData)
 
 } // namespace
 
+QString CUserConfigInfo::programSettingsPath(QStringView fileName, const QString &appDataFolder)
+{
+    if (appDataFolder.isEmpty())
+        return {};
+    return masterFolderIn(appDataFolder) + u'/' + fileName.toString();
+}
+
 CUserConfigInfo::CUserConfigInfo(const QString &appDataFolder)
     : m_appDataFolder(appDataFolder)
 { }

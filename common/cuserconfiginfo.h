@@ -37,6 +37,12 @@ public:
     static constexpr QStringView kMasterFolder = u"Varnholt/Kavelo";
     static constexpr QStringView kMasterFileName = u"user_config.ini";
 
+    // A program's own settings file (what it shows, what it opened last) beside
+    // the master settings file; empty when the system names no application-data
+    // folder.
+    static QString programSettingsPath(
+        QStringView fileName, const QString &appDataFolder = UserFolders::roamingAppData());
+
 private:
     bool readValue(
         const QString &path, const QString &section, const QString &key, QString &value) const;

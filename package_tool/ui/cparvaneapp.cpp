@@ -81,6 +81,7 @@ int CParvaneApp::run(int &argc, char **argv)
     QApplication::setStyle(new SuiteStyle);
     m_resources.Init();
     m_resources.LoadLanguage();
+    setViewSettingsPath(ParvaneViewSettings::defaultPath());
 
     {
         MessageBoxPrompter prompter;

@@ -3,6 +3,7 @@
 #include "cidphotoconfiginfo.h"
 #include "cpackageconfiginfo.h"
 #include "cresourcemanager.h"
+#include "parvaneviewsettings.h"
 #include "singleinstance.h"
 #include "templatecatalogue.h"
 #include "templatethumbnails.h"
@@ -49,6 +50,9 @@ public:
     // The thumbnails read so far, kept for the whole run; the dialogs that
     // borrow the application fill it as they show templates.
     TemplateThumbnails &thumbnails() const { return m_thumbnails; }
+    // What the View menu shows, kept from run to run once a file is set.
+    ParvaneViewSettings &viewSettings() const { return m_viewSettings; }
+    void setViewSettingsPath(const QString &path) { m_viewSettings = ParvaneViewSettings(path); }
 
     // The folder of a paper's packages: "3x5" for the paper "3.5x5".
     static QString paperFolderName(const QString &paperName);
@@ -65,5 +69,6 @@ private:
     CResourceManager m_resources;
     std::unique_ptr<SingleInstance> m_instance;
     mutable TemplateThumbnails m_thumbnails; // a cache: filling it changes nothing the app shows
+    mutable ParvaneViewSettings m_viewSettings; // the operator's view choices, not the app's state
     QString m_instanceFolder;
 };

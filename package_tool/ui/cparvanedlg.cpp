@@ -111,7 +111,7 @@ void CParvaneDlg::buildControls()
     m_paperLabel = new QLabel(this);
     m_paperLabel->setObjectName(QStringLiteral("1009"));
     m_list = new CListPackageItemCtrl(m_app.GetApplicationMode(), this);
-    m_list->setThumbnailsShown(true);
+    m_list->setThumbnailsShown(m_app.viewSettings().thumbnailsShown());
     m_list->setMinimumSize(m_list->horizontalHeader()->length() + 24, 260);
 
     auto *fileGroup = new QGroupBox(S::text(S::FileGroup), this);
@@ -281,6 +281,7 @@ void CParvaneDlg::fillList()
 void CParvaneDlg::showThumbnails(bool shown)
 {
     m_list->setThumbnailsShown(shown);
+    m_app.viewSettings().setThumbnailsShown(shown);
     decorateRows();
 }
 

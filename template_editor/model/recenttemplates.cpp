@@ -3,7 +3,6 @@
 #include "cmosellfile.h"
 #include "cuserconfiginfo.h"
 #include "profilefile.h"
-#include "userfolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,10 +25,7 @@ RecentTemplates::RecentTemplates(const QString &settingsPath)
 
 QString RecentTemplates::defaultSettingsPath()
 {
-    const QString appData = UserFolders::roamingAppData();
-    if (appData.isEmpty())
-        return {};
-    return appData + u'/' + CUserConfigInfo::kMasterFolder.toString() + u'/' + kFileName.toString();
+    return CUserConfigInfo::programSettingsPath(kFileName);
 }
 
 void RecentTemplates::load()

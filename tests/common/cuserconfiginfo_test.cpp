@@ -167,3 +167,11 @@ TEST_F(CUserConfigInfoTest, NoApplicationDataFolderFails)
 }
 
 } // namespace
+
+TEST_F(CUserConfigInfoTest, ProgramSettingsLieBesideTheMasterFile)
+{
+    EXPECT_EQ(
+        CUserConfigInfo::programSettingsPath(u"Parvane.ini", u"/home/J\u00FCrgen K/.config"_s),
+        u"/home/J\u00FCrgen K/.config/Varnholt/Kavelo/Parvane.ini"_s);
+    EXPECT_EQ(CUserConfigInfo::programSettingsPath(u"Parvane.ini", QString()), QString());
+}

@@ -361,6 +361,26 @@ TEST_F(CParvaneDlgTest, TheItemListShowsEachTemplatesThumbnail)
     expectQuadrants(decoration(0), cardImage.rect());
 }
 
+// The View menu's choice is the operator's: a dialog of the next run starts
+// with the thumbnails as they were left.
+TEST_F(CParvaneDlgTest, TheThumbnailChoiceHoldsForTheNextRun)
+{
+    const QString settings = started.saveDir.filePath("appdata/Varnholt/Kavelo/Parvane.ini");
+    started.app.setViewSettingsPath(settings);
+    const auto nextRunShowsThumbnails = [&] {
+        StartedApp next;
+        next.app.setViewSettingsPath(settings);
+        CParvaneDlg later(next.app, prompter, next.volumes, dialogs);
+        EXPECT_EQ(later.itemList()->thumbnailsShown(), later.thumbnailsAction()->isChecked());
+        return later.thumbnailsAction()->isChecked();
+    };
+    EXPECT_TRUE(nextRunShowsThumbnails());
+    dialog->thumbnailsAction()->trigger();
+    EXPECT_FALSE(nextRunShowsThumbnails());
+    dialog->thumbnailsAction()->trigger();
+    EXPECT_TRUE(nextRunShowsThumbnails());
+}
+
 TEST_F(CParvaneDlgTest, SaveChecksInTheirOrder)
 {
     newPackage("Card", "3.5x5", { item("Full bleed", 1, 3), item("MyCard", 2, 1, 0) });
