@@ -48,10 +48,11 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-QPushButton *iconButton(const QIcon &icon, const QString &text, const QString &id, QWidget *parent)
+QPushButton *iconButton(
+    const QIcon &icon, const QString &text, CParvaneDlg::ButtonId id, QWidget *parent)
 {
     auto *button = new QPushButton(icon, text, parent);
-    button->setObjectName(id);
+    button->setObjectName(QString::number(int(id)));
     // Enter must not press a button: the dialog ignores it.
     button->setAutoDefault(false);
     const int size = parent->style()->pixelMetric(QStyle::PM_SmallIconSize);
@@ -94,14 +95,18 @@ CParvaneDlg::~CParvaneDlg() = default;
 void CParvaneDlg::buildControls()
 {
     using S = ParvaneStrings;
-    m_newButton = iconButton(DrawnIcon::newDocument(), S::text(S::NewButton), "1014", this);
-    m_openButton = iconButton(DrawnIcon::openDocument(), S::text(S::OpenButton), "1015", this);
-    m_saveButton = iconButton(DrawnIcon::saveDocument(), S::text(S::SaveButton), "1016", this);
-    m_addButton = iconButton(ParvaneIcons::addItem(), S::text(S::AddButton), "1003", this);
-    m_editButton = iconButton(ParvaneIcons::editItem(), S::text(S::EditButton), "1004", this);
-    m_removeButton = iconButton(ParvaneIcons::removeItem(), S::text(S::RemoveButton), "1005", this);
-    m_upButton = iconButton(ParvaneIcons::moveUp(), QString(), "1006", this);
-    m_downButton = iconButton(ParvaneIcons::moveDown(), QString(), "1007", this);
+    m_newButton = iconButton(DrawnIcon::newDocument(), S::text(S::NewButton), ButtonId::New, this);
+    m_openButton
+        = iconButton(DrawnIcon::openDocument(), S::text(S::OpenButton), ButtonId::Open, this);
+    m_saveButton
+        = iconButton(DrawnIcon::saveDocument(), S::text(S::SaveButton), ButtonId::Save, this);
+    m_addButton = iconButton(ParvaneIcons::addItem(), S::text(S::AddButton), ButtonId::Add, this);
+    m_editButton
+        = iconButton(ParvaneIcons::editItem(), S::text(S::EditButton), ButtonId::Edit, this);
+    m_removeButton
+        = iconButton(ParvaneIcons::removeItem(), S::text(S::RemoveButton), ButtonId::Remove, this);
+    m_upButton = iconButton(ParvaneIcons::moveUp(), QString(), ButtonId::Up, this);
+    m_downButton = iconButton(ParvaneIcons::moveDown(), QString(), ButtonId::Down, this);
     m_upButton->setToolTip(S::text(S::MoveUpTip));
     m_downButton->setToolTip(S::text(S::MoveDownTip));
 
@@ -215,9 +220,9 @@ void CParvaneDlg::showMenu(bool packageOpen)
     m_showsPackageMenu = packageOpen;
 }
 
-QPushButton *CParvaneDlg::button(int id) const
+QPushButton *CParvaneDlg::button(ButtonId id) const
 {
-    return findChild<QPushButton *>(QString::number(id));
+    return findChild<QPushButton *>(QString::number(int(id)));
 }
 
 int CParvaneDlg::selectedRow() const

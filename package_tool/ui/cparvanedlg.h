@@ -58,7 +58,18 @@ public:
     CFileNameEdit *nameEdit() const { return m_nameEdit; }
     QLabel *paperLabel() const { return m_paperLabel; }
     CListPackageItemCtrl *itemList() const { return m_list; }
-    QPushButton *button(int id) const;
+    // The buttons by their control ids, which are also their object names.
+    enum class ButtonId {
+        New = 1014,
+        Open = 1015,
+        Save = 1016,
+        Add = 1003,
+        Edit = 1004,
+        Remove = 1005,
+        Up = 1006,
+        Down = 1007,
+    };
+    QPushButton *button(ButtonId id) const;
     QMenuBar *menuBar() const { return m_menuBar; }
     QAction *saveAction() const { return m_saveAction; }
     QAction *saveAsAction() const { return m_saveAsAction; }

@@ -35,16 +35,7 @@ using namespace parvanetest;
 
 namespace {
 
-enum ButtonId {
-    New = 1014,
-    Open = 1015,
-    Save = 1016,
-    Add = 1003,
-    Edit = 1004,
-    Remove = 1005,
-    Up = 1006,
-    Down = 1007
-};
+using enum CParvaneDlg::ButtonId;
 
 // What the operator reads when a package name is a device name of the card.
 QString deviceRefusal(const QString &name)
@@ -82,7 +73,7 @@ protected:
         }
     }
 
-    bool enabled(int id) const { return dialog->button(id)->isEnabled(); }
+    bool enabled(CParvaneDlg::ButtonId id) const { return dialog->button(id)->isEnabled(); }
     QString pathOf(const QString &paperFolder, const QString &name) const
     {
         return started.app.GetPackageFolder() + paperFolder + "/" + name + ".txt";
@@ -126,8 +117,8 @@ TEST_F(CParvaneDlgTest, WithoutPackageEverythingButNewAndOpenIsOff)
     EXPECT_FALSE(dialog->showsPackageMenu());
     EXPECT_EQ(menuTitles(dialog->menuBar()),
         "&File:&New\tCtrl+N,&Open\tCtrl+O,-,&Exit | &View:&Thumbnails | &Help:&About Parvane..");
-    for (const int id : { Save, Add, Edit, Remove, Up, Down })
-        EXPECT_FALSE(enabled(id)) << id;
+    for (const CParvaneDlg::ButtonId id : { Save, Add, Edit, Remove, Up, Down })
+        EXPECT_FALSE(enabled(id)) << int(id);
     EXPECT_TRUE(enabled(New));
     EXPECT_TRUE(enabled(Open));
     EXPECT_FALSE(dialog->nameEdit()->isEnabled());

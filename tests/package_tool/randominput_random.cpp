@@ -35,16 +35,7 @@ const RandomCase kCases[] = {
 };
 constexpr int kEvents = 5000;
 
-enum ButtonId {
-    New = 1014,
-    Open = 1015,
-    Save = 1016,
-    Add = 1003,
-    Edit = 1004,
-    Remove = 1005,
-    Up = 1006,
-    Down = 1007
-};
+using enum CParvaneDlg::ButtonId;
 
 const QStringList kPapers { "3.5x5", "4x6", "5x7" };
 // The pre-installed templates of the sample configuration's papers.
@@ -97,7 +88,7 @@ protected:
             stream.between(1, CPackageItem::kMaxOfferedQuantity), stream.chance(30) ? 0 : 1);
     }
 
-    void clickButton(int id)
+    void clickButton(CParvaneDlg::ButtonId id)
     {
         QPushButton *button = dialog->button(id);
         if (button->isEnabled())
